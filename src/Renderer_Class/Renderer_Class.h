@@ -1,0 +1,73 @@
+// CGLR: the render thread bound to one window. It owns the window's device
+// context and one OpenGL context, paces frames on its own thread and has
+// every OpenGL step run on the main thread through Synchronize.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "forms/Classes.h"
+#include "forms/Thread.h"
+#include "os_services/os_services.h"
+
+struct TPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+class CGLR : public forms::TThread {
+public:
+    // Throws os::EOSError when the rendering context cannot be made.
+    explicit CGLR(os::HWND Window);
+
+    std::int32_t ViewX = 0, ViewY = 0;
+    std::int32_t ViewWidth = 0, ViewHeight = 0;
+
+    bool Keys[65536] = {};
+    forms::TShiftState LastShift = 0;
+    bool ButtonDown[4] = {};  // 0 left, 1 right, 2 middle, 3 no button
+    TPoint DownPos[4];
+    TPoint MoveDelta[4];
+    TPoint DragDelta[4];
+    TPoint LastPos[4];
+
+    float CameraMatrix[16] = {};
+    bool ResizePending = false;
+
+    std::uint32_t StartTick = 0;
+    std::uint32_t ElapsedMs = 0;
+    std::uint32_t FrameMs = 0;
+    std::atomic<double> FPS{0.0};  // read by the readout timer at any moment
+    std::uint32_t FrameCount = 0;
+
+    os::HGLRC RenderingContext = nullptr;
+    os::HDC DeviceContext = nullptr;
+
+    // The frame pipeline.
+    virtual void Init();
+    virtual void RenderFrame();
+    virtual void Render();
+    virtual void SetupCamera();
+    virtual void Resize();
+
+    // The input handlers, shaped as the form layer's events.
+    virtual void MouseMove(forms::TObject* Sender, forms::TShiftState Shift, int X, int Y);
+    virtual void MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift,
+                           int X, int Y);
+    virtual void MouseUp(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift,
+                         int X, int Y);
+    virtual void NotifyEvent(forms::TObject* Sender);
+    virtual void KeyDown(forms::TObject* Sender, forms::Word& Key, forms::TShiftState Shift);
+    virtual void KeyPress(forms::TObject* Sender, char& Key);
+    virtual void KeyUp(forms::TObject* Sender, forms::Word& Key, forms::TShiftState Shift);
+
+    void MakeCurrent();
+    void ReleaseCurrent();
+
+    // The pixel-format request of every renderer's context; windows are
+    // created with a visual that serves it.
+    static os::PIXELFORMATDESCRIPTOR PixelFormatRequest();
+
+protected:
+    void Execute() override;  // the frame loop
+};

@@ -1,0 +1,47 @@
+// A thread object in the manner of the form library's thread class: created
+// suspended, started by Resume, stopped by a polled terminate request, with a
+// synchronous call into the main thread and a free that waits for the body.
+#pragma once
+
+#include "forms/Classes.h"
+
+#include <atomic>
+#include <thread>
+
+namespace forms {
+
+class TThread : public TObject {
+public:
+    // Always created suspended: the body is a virtual of the derived class,
+    // so it may only start once the derived object is complete.
+    TThread();
+    ~TThread() override;  // the body must have ended or never started: use Free()
+
+    void Resume();     // starts the body; only the first call does anything
+    void Terminate();  // sets the request and nothing else
+    bool Terminated() const;
+
+    // Terminate request, start if never resumed (a never-resumed thread ends
+    // without running its body), wait for the body while running the calls it
+    // queues for the main thread, then delete. Main thread only.
+    void Free();
+
+    // Runs the queued synchronous calls on the main thread; returns whether any ran.
+    static bool CheckSynchronize();
+
+protected:
+    virtual void Execute() = 0;
+
+    // Queues Method for the main thread, wakes its loop and blocks until
+    // Method has run there; an exception thrown by Method is rethrown here.
+    // On the main thread itself Method runs at once.
+    void Synchronize(TThreadMethod Method);
+
+private:
+    std::thread thread_;
+    std::atomic<bool> terminated_{false};
+    std::atomic<bool> finished_{false};
+    bool started_ = false;
+};
+
+}  // namespace forms
