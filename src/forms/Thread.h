@@ -15,18 +15,21 @@ public:
     // Always created suspended: the body is a virtual of the derived class,
     // so it may only start once the derived object is complete.
     TThread();
-    ~TThread() override;  // the body must have ended or never started: use Free()
+    // The body must have ended or never started: a started thread is
+    // released with Free().
+    ~TThread() override;
 
     void Resume();     // starts the body; only the first call does anything
     void Terminate();  // sets the request and nothing else
     bool Terminated() const;
 
-    // Terminate request, start if never resumed (a never-resumed thread ends
-    // without running its body), wait for the body while running the calls it
-    // queues for the main thread, then delete. Main thread only.
+    // Sets the terminate request, waits for the body while running the calls
+    // it queues for the main thread, then deletes the object. A thread that
+    // was never resumed ends without running its body. Main thread only.
     void Free();
 
-    // Runs the queued synchronous calls on the main thread; returns whether any ran.
+    // Runs the queued synchronous calls on the main thread, in the order they
+    // were queued; returns whether any ran.
     static bool CheckSynchronize();
 
 protected:
@@ -38,9 +41,11 @@ protected:
     void Synchronize(TThreadMethod Method);
 
 private:
+    void Run();
+
     std::thread thread_;
     std::atomic<bool> terminated_{false};
-    std::atomic<bool> finished_{false};
+    bool finished_ = false;  // guarded by the synchronisation mutex
     bool started_ = false;
 };
 

@@ -1,0 +1,132 @@
+#include "forms/Thread.h"
+
+#include <FL/Fl.H>
+
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+
+namespace forms {
+namespace {
+
+// One queued call. It lives on the calling thread's stack while that thread
+// waits for it, so a synchronous call allocates nothing.
+struct SyncRequest {
+    TThreadMethod method;
+    std::exception_ptr error;
+    bool done = false;
+    SyncRequest* next = nullptr;
+};
+
+// All threads share one queue, as the main thread drains it without knowing
+// which thread object a call came from.
+std::mutex syncMutex;
+std::condition_variable syncChanged;
+SyncRequest* queueHead = nullptr;
+SyncRequest* queueTail = nullptr;
+// A wake-up is on its way to the main loop and has not found the queue empty
+// yet. Keeps the loop's wake-up pipe from filling with one entry per call
+// while the main thread is busy elsewhere.
+bool wakePending = false;
+
+// Static initialisation runs on the main thread.
+const std::thread::id mainThreadId = std::this_thread::get_id();
+
+void AwakeHandler(void*) { TThread::CheckSynchronize(); }
+
+}  // namespace
+
+TThread::TThread() = default;
+
+TThread::~TThread() = default;
+
+void TThread::Resume() {
+    if (started_) return;
+    started_ = true;
+    thread_ = std::thread(&TThread::Run, this);
+}
+
+void TThread::Terminate() { terminated_.store(true); }
+
+bool TThread::Terminated() const { return terminated_.load(); }
+
+void TThread::Run() {
+    try {
+        Execute();
+    } catch (...) {
+        // A body that throws just ends; nobody is there to be told.
+    }
+    std::lock_guard lock(syncMutex);
+    finished_ = true;
+    syncChanged.notify_all();
+}
+
+void TThread::Free() {
+    Terminate();
+    if (started_) {
+        std::unique_lock lock(syncMutex);
+        while (!finished_) {
+            if (queueHead) {
+                lock.unlock();
+                CheckSynchronize();
+                lock.lock();
+            } else {
+                syncChanged.wait(lock);
+            }
+        }
+        lock.unlock();
+        thread_.join();
+    }
+    delete this;
+}
+
+bool TThread::CheckSynchronize() {
+    bool ran = false;
+    std::unique_lock lock(syncMutex);
+    while (SyncRequest* request = queueHead) {
+        queueHead = request->next;
+        if (!queueHead) queueTail = nullptr;
+        lock.unlock();
+        try {
+            request->method();
+        } catch (...) {
+            request->error = std::current_exception();
+        }
+        lock.lock();
+        // The caller may return and drop the request as soon as it sees this.
+        request->done = true;
+        syncChanged.notify_all();
+        ran = true;
+    }
+    wakePending = false;
+    return ran;
+}
+
+void TThread::Synchronize(TThreadMethod Method) {
+    if (std::this_thread::get_id() == mainThreadId) {
+        Method();
+        return;
+    }
+    SyncRequest request;
+    request.method = Method;
+    bool wake;
+    {
+        std::lock_guard lock(syncMutex);
+        if (queueTail)
+            queueTail->next = &request;
+        else
+            queueHead = &request;
+        queueTail = &request;
+        wake = !wakePending;
+        wakePending = true;
+        syncChanged.notify_all();  // a main thread waiting in Free()
+    }
+    if (wake) Fl::awake(AwakeHandler);
+    {
+        std::unique_lock lock(syncMutex);
+        syncChanged.wait(lock, [&] { return request.done; });
+    }
+    if (request.error) std::rethrow_exception(request.error);
+}
+
+}  // namespace forms
