@@ -1,0 +1,49 @@
+// Creating a rendering context for a device context.
+#include "OpenGL/OpenGL.h"
+
+namespace OpenGL {
+
+os::PIXELFORMATDESCRIPTOR DescribeRequest(ContextOptions Options, int ColorBits, int StencilBits,
+                                          int AccumBits, int AuxBuffers, int Layer) {
+    os::PIXELFORMATDESCRIPTOR pfd{};
+    pfd.nSize = sizeof pfd;
+    pfd.nVersion = 1;
+    pfd.dwFlags = os::PFD_SUPPORT_OPENGL;
+    if (Options & DoubleBuffered) pfd.dwFlags |= os::PFD_DOUBLEBUFFER;
+    if (Options & GdiCompatible) pfd.dwFlags |= os::PFD_SUPPORT_GDI;
+    if (Options & Stereo) pfd.dwFlags |= os::PFD_STEREO;
+    pfd.iPixelType = os::PFD_TYPE_RGBA;
+    pfd.cColorBits = static_cast<std::uint8_t>(ColorBits);
+    pfd.cDepthBits = 32;
+    pfd.cStencilBits = static_cast<std::uint8_t>(StencilBits);
+    pfd.cAccumBits = static_cast<std::uint8_t>(AccumBits);
+    pfd.cAuxBuffers = static_cast<std::uint8_t>(AuxBuffers);
+    pfd.iLayerType = Layer == 0 ? os::PFD_MAIN_PLANE
+                     : Layer > 0 ? os::PFD_OVERLAY_PLANE
+                                 : os::PFD_UNDERLAY_PLANE;
+    return pfd;
+}
+
+os::HGLRC CreateGLContext(os::HDC DC, ContextOptions Options, int ColorBits, int StencilBits,
+                          int AccumBits, int AuxBuffers, int Layer) {
+    os::PIXELFORMATDESCRIPTOR pfd =
+        DescribeRequest(Options, ColorBits, StencilBits, AccumBits, AuxBuffers, Layer);
+    switch (os::GetObjectType(DC)) {
+        case 0: os::RaiseLastOSError();
+        case os::OBJ_MEMDC:
+        case os::OBJ_METADC:
+        case os::OBJ_ENHMETADC: pfd.dwFlags |= os::PFD_DRAW_TO_BITMAP; break;
+        default: pfd.dwFlags |= os::PFD_DRAW_TO_WINDOW; break;
+    }
+    if (!EnsureGLLoaded()) os::RaiseLastOSError();
+    const int format = os::ChoosePixelFormat(DC, &pfd);
+    if (format == 0) os::RaiseLastOSError();
+    if (!os::SetPixelFormat(DC, format, &pfd)) os::RaiseLastOSError();
+    os::DescribePixelFormat(DC, format, sizeof pfd, &pfd);
+    if (pfd.dwFlags & os::PFD_NEED_PALETTE) BuildLogicalPalette(DC, pfd);
+    os::HGLRC context = os::wglCreateLayerContext(DC, Layer);
+    if (context == nullptr) os::RaiseLastOSError();
+    return context;
+}
+
+}  // namespace OpenGL

@@ -1,0 +1,82 @@
+// Loading and releasing the OpenGL and GLU libraries, and the unit's
+// start-up and shut-down.
+#include "OpenGL/OpenGL.h"
+
+namespace OpenGL {
+
+os::HMODULE GLHandle = nullptr;
+os::HMODULE GLUHandle = nullptr;
+
+const char* const DefaultGLName = "libGL.so.1";
+const char* const DefaultGLUName = "libGLU.so.1";
+
+namespace {
+
+template <typename F>
+void Resolve(os::HMODULE library, F& entry, const char* name) {
+    entry = reinterpret_cast<F>(os::GetProcAddress(library, name));
+}
+
+// Runs before main: the floating-point set-up for the whole program; and
+// at exit, after the window and the render thread are gone, the release.
+struct UnitLifetime {
+    UnitLifetime() { os::SetupFloatingPoint(); }
+    ~UnitLifetime() { UnloadGL(); }
+} lifetime;
+
+}  // namespace
+
+void ResolveGLEntryPoints() {
+#define DUNREL_GL_ENTRY(ret, name, params, args) Resolve(GLHandle, gl::name, #name);
+#include "OpenGL/gl11_entry_points.inc"
+    Resolve(GLHandle, gl::glXGetProcAddress, "glXGetProcAddress");
+#include "OpenGL/gl12_entry_points.inc"
+#undef DUNREL_GL_ENTRY
+#define DUNREL_GL_ENTRY(ret, name, params, args) Resolve(GLUHandle, gl::name, #name);
+#include "OpenGL/glu_entry_points.inc"
+#undef DUNREL_GL_ENTRY
+}
+
+void ClearGLEntryPoints() {
+#define DUNREL_GL_ENTRY(ret, name, params, args) gl::name = nullptr;
+#include "OpenGL/gl11_entry_points.inc"
+#include "OpenGL/gl12_entry_points.inc"
+#include "OpenGL/glu_entry_points.inc"
+#undef DUNREL_GL_ENTRY
+    gl::glXGetProcAddress = nullptr;
+}
+
+void UnloadGL() {
+    if (GLHandle) {
+        os::FreeLibrary(GLHandle);
+        GLHandle = nullptr;
+    }
+    if (GLUHandle) {
+        os::FreeLibrary(GLUHandle);
+        GLUHandle = nullptr;
+    }
+    ClearGLEntryPoints();
+}
+
+bool LoadGLLibraries(const char* GLName, const char* GLUName) {
+    UnloadGL();
+    GLHandle = os::LoadLibraryA(GLName);
+    GLUHandle = os::LoadLibraryA(GLUName);
+    if (GLHandle && GLUHandle) {
+        ResolveGLEntryPoints();
+        return true;
+    }
+    // The failed load's error stays the last error for the caller to raise.
+    if (GLHandle) os::FreeLibrary(GLHandle);
+    if (GLUHandle) os::FreeLibrary(GLUHandle);
+    GLHandle = nullptr;
+    GLUHandle = nullptr;
+    return false;
+}
+
+bool EnsureGLLoaded() {
+    if (GLHandle && GLUHandle) return true;
+    return LoadGLLibraries(DefaultGLName, DefaultGLUName);
+}
+
+}  // namespace OpenGL

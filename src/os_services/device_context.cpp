@@ -1,0 +1,85 @@
+// Device contexts: a display and a drawable, kept until the program ends.
+#include <mutex>
+#include <unordered_set>
+
+#include "os_services/x11.h"
+
+namespace os {
+
+namespace {
+
+// Device contexts live for the whole program, so a handle, once valid, stays
+// valid; the set lets GetObjectType reject what is not one of ours.
+std::mutex registryLock;
+std::unordered_set<HDC>& Registry() {
+    static std::unordered_set<HDC> registry;
+    return registry;
+}
+
+HDC Register(DeviceContext* dc) {
+    std::lock_guard<std::mutex> hold(registryLock);
+    Registry().insert(dc);
+    return dc;
+}
+
+}  // namespace
+
+bool IsDeviceContext(HDC dc) {
+    std::lock_guard<std::mutex> hold(registryLock);
+    return dc != nullptr && Registry().count(dc) != 0;
+}
+
+HDC GetDC(HWND window) {
+    Display* display = OpenDisplay();
+    if (display == nullptr) return nullptr;
+    XWindowAttributes attributes;
+    Status ok;
+    {
+        XErrorTrap trap(display);
+        ok = window != 0 && XGetWindowAttributes(display, window, &attributes);
+        if (trap.Error() != 0) ok = 0;
+    }
+    if (!ok) {
+        SetLastError(ERROR_INVALID_WINDOW);
+        return nullptr;
+    }
+    auto* dc = new DeviceContext;
+    dc->display = display;
+    dc->drawable = window;
+    dc->glxDrawable = window;
+    dc->kind = OBJ_DC;
+    dc->depth = attributes.depth;
+    return Register(dc);
+}
+
+HDC CreateMemoryDC(int width, int height, int depth) {
+    Display* display = OpenDisplay();
+    if (display == nullptr) return nullptr;
+    Pixmap pixmap = 0;
+    {
+        XErrorTrap trap(display);
+        if (width > 0 && height > 0 && depth > 0)
+            pixmap = XCreatePixmap(display, DefaultRootWindow(display), width, height, depth);
+        if (trap.Error() != 0) pixmap = 0;
+    }
+    if (pixmap == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    auto* dc = new DeviceContext;
+    dc->display = display;
+    dc->drawable = pixmap;
+    dc->kind = OBJ_MEMDC;
+    dc->depth = depth;
+    return Register(dc);
+}
+
+DWORD GetObjectType(HDC dc) {
+    if (!IsDeviceContext(dc)) {
+        SetLastError(ERROR_INVALID_DC);
+        return 0;
+    }
+    return dc->kind;
+}
+
+}  // namespace os

@@ -1,0 +1,63 @@
+// The X display shared with FLTK, X error trapping, and the loss of the server.
+#include <unistd.h>
+
+#include <FL/x.H>
+
+#include <cstring>
+
+#include "os_services/x11.h"
+
+namespace os {
+
+namespace {
+
+int trappedError = 0;
+
+int TrapHandler(Display*, XErrorEvent* event) {
+    if (trappedError == 0) trappedError = event->error_code;
+    return 0;
+}
+
+// The server went away. Xlib's default would run exit(), whose handlers may
+// touch the dead connection or wait on the render thread; end at once instead.
+int ConnectionLost(Display*) {
+    static const char message[] = "dunrel: the connection to the X server was lost.\n";
+    ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+    (void)written;
+    _exit(1);
+}
+
+}  // namespace
+
+Display* OpenDisplay() {
+    if (fl_display == nullptr) {
+        // FLTK's own attempt aborts the process when there is no server;
+        // open it here so the failure can be reported.
+        Display* display = XOpenDisplay(nullptr);
+        if (display == nullptr) {
+            SetLastError(ERROR_NO_DISPLAY);
+            return nullptr;
+        }
+        fl_open_display(display);
+        XSetIOErrorHandler(ConnectionLost);
+    }
+    return fl_display;
+}
+
+XErrorTrap::XErrorTrap(Display* display) : display_(display) {
+    XSync(display_, False);
+    trappedError = 0;
+    previous_ = XSetErrorHandler(TrapHandler);
+}
+
+XErrorTrap::~XErrorTrap() {
+    XSync(display_, False);
+    XSetErrorHandler(previous_);
+}
+
+int XErrorTrap::Error() {
+    XSync(display_, False);
+    return trappedError;
+}
+
+}  // namespace os

@@ -1,0 +1,79 @@
+// The calling thread's last error, its text, and the exception that carries it.
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "os_services/x11.h"
+
+namespace os {
+
+namespace {
+
+thread_local DWORD lastCode = 0;
+thread_local std::string lastText;  // the failing call's own text, if it had one
+
+std::string DisplayProblem() {
+    const char* name = std::getenv("DISPLAY");
+    if (name == nullptr || *name == '\0')
+        return "Cannot open the X display: DISPLAY is not set. Run the program inside an X session "
+               "or set DISPLAY to a running X server.";
+    return std::string("Cannot open the X display \"") + name +
+           "\": no X server answers there, or it refuses the connection. Start the server, or set "
+           "DISPLAY (and XAUTHORITY) to one that this user may use.";
+}
+
+std::string StandardText(DWORD code) {
+    switch (code) {
+        case ERROR_NO_DISPLAY: return DisplayProblem();
+        case ERROR_INVALID_DC: return "The handle is not a valid device context.";
+        case ERROR_LIBRARY_NOT_LOADED: return "The library could not be loaded.";
+        case ERROR_NO_GLX: return "The X display does not support OpenGL (no GLX extension).";
+        case ERROR_NO_PIXEL_FORMAT: return "No pixel format matches the request.";
+        case ERROR_PIXEL_FORMAT_NOT_SETTABLE:
+            return "The pixel format cannot be set on this device context.";
+        case ERROR_CONTEXT_NOT_CREATED: return "The OpenGL rendering context could not be created.";
+        case ERROR_INVALID_PALETTE: return "The palette is not valid.";
+        case ERROR_INVALID_WINDOW: return "The handle is not a window of this program.";
+        case ERROR_INVALID_PIXEL_FORMAT: return "The pixel format is not valid.";
+        case ERROR_INVALID_CONTEXT: return "The rendering context is not valid for this device context.";
+        case ERROR_INVALID_PARAMETER: return "The parameter is incorrect.";
+        default: break;
+    }
+    char buffer[256];
+    // The GNU strerror_r returns its text, not always in the buffer.
+    return strerror_r(static_cast<int>(code), buffer, sizeof buffer);
+}
+
+std::string MessageFor(DWORD code) {
+    if (code == 0) return "A call to an OS function failed";
+    char head[64];
+    std::snprintf(head, sizeof head, "System Error.  Code: %d.", static_cast<int>(code));
+    return std::string(head) + "\n" + SysErrorMessage(code);
+}
+
+}  // namespace
+
+DWORD GetLastError() { return lastCode; }
+
+void SetLastError(DWORD code) {
+    lastCode = code;
+    lastText.clear();
+}
+
+void SetLastError(DWORD code, std::string text) {
+    lastCode = code;
+    lastText = std::move(text);
+}
+
+std::string SysErrorMessage(DWORD code) {
+    if (code == lastCode && !lastText.empty()) return lastText;
+    return StandardText(code);
+}
+
+EOSError::EOSError(DWORD code) : std::runtime_error(MessageFor(code)), ErrorCode(code) {}
+
+void RaiseLastOSError() { throw EOSError(GetLastError()); }
+
+}  // namespace os

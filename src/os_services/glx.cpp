@@ -1,0 +1,93 @@
+// GLX, bound at run time through a libGL handle that the OS layer keeps for
+// the life of the process: libGL registers close hooks on the display, so it
+// must stay mapped while the display lives, whatever the GL binding unloads.
+#include <dlfcn.h>
+
+#include "os_services/x11.h"
+
+namespace os {
+
+namespace {
+
+struct GlxState {
+    bool tried = false;
+    bool usable = false;
+    Glx functions{};
+    Display* display = nullptr;
+    std::vector<GLXFBConfig> formats;
+};
+
+GlxState& State() {
+    static GlxState state;
+    return state;
+}
+
+template <typename F>
+bool Bind(void* library, F& function, const char* name) {
+    function = reinterpret_cast<F>(dlsym(library, name));
+    return function != nullptr;
+}
+
+bool BindAll(void* library, Glx& g) {
+    return Bind(library, g.QueryExtension, "glXQueryExtension") &&
+           Bind(library, g.GetFBConfigs, "glXGetFBConfigs") &&
+           Bind(library, g.GetFBConfigAttrib, "glXGetFBConfigAttrib") &&
+           Bind(library, g.GetVisualFromFBConfig, "glXGetVisualFromFBConfig") &&
+           Bind(library, g.CreateNewContext, "glXCreateNewContext") &&
+           Bind(library, g.MakeCurrent, "glXMakeCurrent") &&
+           Bind(library, g.SwapBuffers, "glXSwapBuffers") &&
+           Bind(library, g.CreatePixmap, "glXCreatePixmap");
+}
+
+int Attribute(const Glx& g, Display* display, GLXFBConfig config, int name) {
+    int value = 0;
+    g.GetFBConfigAttrib(display, config, name, &value);
+    return value;
+}
+
+}  // namespace
+
+const Glx* GlxFor(Display* display) {
+    GlxState& s = State();
+    if (!s.tried) {
+        s.tried = true;
+        s.display = display;
+        dlerror();
+        void* library = dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        if (library == nullptr) {
+            const char* why = dlerror();
+            SetLastError(ERROR_LIBRARY_NOT_LOADED, why ? why : "libGL.so.1 could not be loaded.");
+            return nullptr;
+        }
+        int errorBase = 0, eventBase = 0;
+        s.usable = BindAll(library, s.functions) &&
+                   s.functions.QueryExtension(display, &errorBase, &eventBase);
+    }
+    if (!s.usable || display != s.display) {
+        SetLastError(ERROR_NO_GLX);
+        return nullptr;
+    }
+    return &s.functions;
+}
+
+const std::vector<GLXFBConfig>& PixelFormats(Display* display) {
+    static const std::vector<GLXFBConfig> none;
+    const Glx* g = GlxFor(display);
+    if (g == nullptr) return none;
+    GlxState& s = State();
+    if (s.formats.empty()) {
+        int count = 0;
+        GLXFBConfig* configs = g->GetFBConfigs(display, DefaultScreen(display), &count);
+        for (int i = 0; i < count; ++i) {
+            // Only configs with an X visual can back a window or pixmap of ours.
+            if (Attribute(*g, display, configs[i], GLX_X_RENDERABLE) &&
+                Attribute(*g, display, configs[i], GLX_VISUAL_ID) != 0)
+                s.formats.push_back(configs[i]);
+        }
+        if (configs) XFree(configs);
+        if (s.formats.empty()) SetLastError(ERROR_NO_PIXEL_FORMAT);
+    }
+    return s.formats;
+}
+
+}  // namespace os

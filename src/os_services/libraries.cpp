@@ -1,0 +1,33 @@
+// Shared libraries: load by file name, look up a symbol, release.
+#include <dlfcn.h>
+
+#include "os_services/x11.h"
+
+namespace os {
+
+HMODULE LoadLibraryA(const char* fileName) {
+    dlerror();
+    void* library = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        const char* why = dlerror();
+        SetLastError(ERROR_LIBRARY_NOT_LOADED, why ? why : "The library could not be loaded.");
+    }
+    return library;
+}
+
+void* GetProcAddress(HMODULE library, const char* symbol) {
+    if (library == nullptr) return nullptr;
+    return dlsym(library, symbol);
+}
+
+BOOL FreeLibrary(HMODULE library) {
+    if (library == nullptr) return false;
+    if (dlclose(library) != 0) {
+        const char* why = dlerror();
+        SetLastError(ERROR_LIBRARY_NOT_LOADED, why ? why : "The library could not be released.");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace os

@@ -1,0 +1,103 @@
+// Logical palettes: our own objects, stored into a writable colormap when
+// realised.
+#include <algorithm>
+#include <mutex>
+#include <unordered_set>
+
+#include "os_services/x11.h"
+
+namespace os {
+
+namespace {
+
+std::mutex registryLock;
+std::unordered_set<HPALETTE>& Registry() {
+    static std::unordered_set<HPALETTE> registry;
+    return registry;
+}
+
+bool IsPalette(HPALETTE palette) {
+    std::lock_guard<std::mutex> hold(registryLock);
+    return palette != nullptr && Registry().count(palette) != 0;
+}
+
+// The colormap of a window whose visual lets colours be stored; 0 otherwise.
+Colormap WritableColormap(HDC dc) {
+    if (dc->kind != OBJ_DC) return 0;
+    XWindowAttributes attributes;
+    {
+        XErrorTrap trap(dc->display);
+        if (!XGetWindowAttributes(dc->display, dc->drawable, &attributes) || trap.Error() != 0) return 0;
+    }
+    const int kind = attributes.visual->c_class;
+    if (kind != PseudoColor && kind != GrayScale && kind != DirectColor) return 0;
+    if (attributes.colormap == DefaultColormap(dc->display, DefaultScreen(dc->display))) return 0;
+    return attributes.colormap;
+}
+
+}  // namespace
+
+HPALETTE CreatePalette(const LOGPALETTE* palette) {
+    if (palette == nullptr || palette->palVersion != 0x300 || palette->palNumEntries == 0 ||
+        palette->palNumEntries > 256) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    auto* made = new Palette;
+    made->entries.assign(palette->palPalEntry, palette->palPalEntry + palette->palNumEntries);
+    std::lock_guard<std::mutex> hold(registryLock);
+    Registry().insert(made);
+    return made;
+}
+
+HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL) {
+    if (GetObjectType(dc) == 0) return nullptr;
+    if (!IsPalette(palette)) {
+        SetLastError(ERROR_INVALID_PALETTE);
+        return nullptr;
+    }
+    HPALETTE previous = dc->palette;
+    dc->palette = palette;
+    // Windows answers the stock palette when none was selected before.
+    return previous ? previous : palette;
+}
+
+unsigned RealizePalette(HDC dc) {
+    if (GetObjectType(dc) == 0 || dc->palette == nullptr) return 0;
+    Colormap colormap = WritableColormap(dc);
+    if (colormap == 0) return 0;
+    std::vector<XColor> colours;
+    for (std::size_t i = 0; i < dc->palette->entries.size(); ++i) {
+        const PALETTEENTRY& e = dc->palette->entries[i];
+        XColor c{};
+        c.pixel = i;
+        // 8-bit to 16-bit by repeating the byte: 255 becomes 65535.
+        c.red = static_cast<unsigned short>(e.peRed * 257);
+        c.green = static_cast<unsigned short>(e.peGreen * 257);
+        c.blue = static_cast<unsigned short>(e.peBlue * 257);
+        c.flags = DoRed | DoGreen | DoBlue;
+        colours.push_back(c);
+    }
+    XErrorTrap trap(dc->display);
+    XStoreColors(dc->display, colormap, colours.data(), static_cast<int>(colours.size()));
+    return trap.Error() == 0 ? static_cast<unsigned>(colours.size()) : 0;
+}
+
+HPALETTE GetCurrentPalette(HDC dc) {
+    if (GetObjectType(dc) == 0) return nullptr;
+    return dc->palette;
+}
+
+unsigned GetPaletteEntries(HPALETTE palette, unsigned start, unsigned count, PALETTEENTRY* out) {
+    if (!IsPalette(palette)) {
+        SetLastError(ERROR_INVALID_PALETTE);
+        return 0;
+    }
+    const auto& entries = palette->entries;
+    if (start >= entries.size()) return 0;
+    const unsigned copied = std::min<unsigned>(count, static_cast<unsigned>(entries.size()) - start);
+    if (out) std::copy_n(entries.begin() + start, copied, out);
+    return copied;
+}
+
+}  // namespace os

@@ -1,0 +1,255 @@
+// Pixel formats on GLX: the renderable FBConfigs, numbered from 1, matched to
+// a request by closeness the way ChoosePixelFormat does, not by minimums.
+#include <FL/x.H>
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "os_services/x11.h"
+
+namespace os {
+
+namespace {
+
+struct Format {
+    PIXELFORMATDESCRIPTOR pfd{};
+    int caveat = GLX_NONE;
+    int samples = 0;
+    int level = 0;
+    int visualDepth = 0;
+    VisualID visualId = 0;
+};
+
+int Attribute(const Glx& g, Display* display, GLXFBConfig config, int name) {
+    int value = 0;
+    g.GetFBConfigAttrib(display, config, name, &value);
+    return value;
+}
+
+std::uint8_t Shift(unsigned long mask) {
+    return mask ? static_cast<std::uint8_t>(std::countr_zero(mask)) : 0;
+}
+
+Format Describe(const Glx& g, Display* display, GLXFBConfig config) {
+    auto attr = [&](int name) { return Attribute(g, display, config, name); };
+    Format f;
+    PIXELFORMATDESCRIPTOR& p = f.pfd;
+    p.nSize = sizeof(PIXELFORMATDESCRIPTOR);
+    p.nVersion = 1;
+    p.dwFlags = PFD_SUPPORT_OPENGL;
+    const int drawables = attr(GLX_DRAWABLE_TYPE);
+    if (drawables & GLX_WINDOW_BIT) p.dwFlags |= PFD_DRAW_TO_WINDOW;
+    if (drawables & GLX_PIXMAP_BIT) p.dwFlags |= PFD_DRAW_TO_BITMAP;
+    if (attr(GLX_DOUBLEBUFFER)) p.dwFlags |= PFD_DOUBLEBUFFER;
+    if (attr(GLX_STEREO)) p.dwFlags |= PFD_STEREO;
+    p.iPixelType = (attr(GLX_RENDER_TYPE) & GLX_RGBA_BIT) ? PFD_TYPE_RGBA : PFD_TYPE_COLORINDEX;
+
+    XVisualInfo* visual = g.GetVisualFromFBConfig(display, config);
+    unsigned long redMask = 0, greenMask = 0, blueMask = 0;
+    if (visual) {
+        f.visualDepth = visual->depth;
+        f.visualId = visual->visualid;
+        if (visual->c_class == PseudoColor || visual->c_class == GrayScale)
+            p.dwFlags |= PFD_NEED_PALETTE;
+        redMask = visual->red_mask;
+        greenMask = visual->green_mask;
+        blueMask = visual->blue_mask;
+        XFree(visual);
+    }
+    if (p.iPixelType == PFD_TYPE_COLORINDEX) p.dwFlags |= PFD_NEED_PALETTE;
+
+    p.cColorBits = static_cast<std::uint8_t>(attr(GLX_BUFFER_SIZE));
+    p.cRedBits = static_cast<std::uint8_t>(attr(GLX_RED_SIZE));
+    p.cGreenBits = static_cast<std::uint8_t>(attr(GLX_GREEN_SIZE));
+    p.cBlueBits = static_cast<std::uint8_t>(attr(GLX_BLUE_SIZE));
+    p.cAlphaBits = static_cast<std::uint8_t>(attr(GLX_ALPHA_SIZE));
+    if (redMask | greenMask | blueMask) {
+        p.cRedShift = Shift(redMask);
+        p.cGreenShift = Shift(greenMask);
+        p.cBlueShift = Shift(blueMask);
+    } else {  // a palette visual: red lowest, then green, then blue
+        p.cGreenShift = p.cRedBits;
+        p.cBlueShift = static_cast<std::uint8_t>(p.cRedBits + p.cGreenBits);
+    }
+    if (p.cAlphaBits)
+        p.cAlphaShift = static_cast<std::uint8_t>(std::max<int>({p.cRedShift + p.cRedBits,
+                                                            p.cGreenShift + p.cGreenBits,
+                                                            p.cBlueShift + p.cBlueBits}));
+    p.cAccumRedBits = static_cast<std::uint8_t>(attr(GLX_ACCUM_RED_SIZE));
+    p.cAccumGreenBits = static_cast<std::uint8_t>(attr(GLX_ACCUM_GREEN_SIZE));
+    p.cAccumBlueBits = static_cast<std::uint8_t>(attr(GLX_ACCUM_BLUE_SIZE));
+    p.cAccumAlphaBits = static_cast<std::uint8_t>(attr(GLX_ACCUM_ALPHA_SIZE));
+    p.cAccumBits = static_cast<std::uint8_t>(p.cAccumRedBits + p.cAccumGreenBits + p.cAccumBlueBits +
+                                             p.cAccumAlphaBits);
+    p.cDepthBits = static_cast<std::uint8_t>(attr(GLX_DEPTH_SIZE));
+    p.cStencilBits = static_cast<std::uint8_t>(attr(GLX_STENCIL_SIZE));
+    p.cAuxBuffers = static_cast<std::uint8_t>(attr(GLX_AUX_BUFFERS));
+    f.level = attr(GLX_LEVEL);
+    p.iLayerType = f.level > 0 ? PFD_OVERLAY_PLANE : f.level < 0 ? PFD_UNDERLAY_PLANE : PFD_MAIN_PLANE;
+    f.caveat = attr(GLX_CONFIG_CAVEAT);
+    f.samples = attr(GLX_SAMPLES);
+    return f;
+}
+
+bool LayerMatches(std::int8_t wanted, int level) {
+    if (wanted > 0) return level > 0;
+    if (wanted < 0) return level < 0;
+    return level == 0;
+}
+
+// Lower is closer; LONG_MAX rules the format out.
+long Score(const Format& f, const PIXELFORMATDESCRIPTOR& want, int screenDepth) {
+    const PIXELFORMATDESCRIPTOR& have = f.pfd;
+    constexpr DWORD required = PFD_DRAW_TO_WINDOW | PFD_DRAW_TO_BITMAP | PFD_SUPPORT_OPENGL;
+    if ((have.dwFlags & want.dwFlags & required) != (want.dwFlags & required)) return LONG_MAX;
+    if (have.iPixelType != want.iPixelType) return LONG_MAX;
+    if (!LayerMatches(want.iLayerType, f.level)) return LONG_MAX;
+
+    auto distance = [](int a, int b) { return static_cast<long>(std::abs(a - b)); };
+    long score = 0;
+    if ((have.dwFlags ^ want.dwFlags) & PFD_DOUBLEBUFFER) score += 10'000'000;
+    if ((have.dwFlags ^ want.dwFlags) & PFD_STEREO) score += 10'000'000;
+    if (f.caveat == GLX_SLOW_CONFIG) score += 1'000'000;
+    if (f.caveat == GLX_NON_CONFORMANT_CONFIG) score += 100'000;
+    // A window of another depth than the screen's needs its own colormap
+    // and, with a compositor, is blended with what lies behind it.
+    if ((want.dwFlags & PFD_DRAW_TO_WINDOW) && f.visualDepth != screenDepth) score += 100'000;
+    if (f.samples > 0) score += 50'000;
+    score += 1000 * distance(have.cColorBits, want.cColorBits);
+    // The depth buffer: nearest first, the larger of two equally near.
+    score += 100 * (2 * distance(have.cDepthBits, want.cDepthBits) +
+                    (have.cDepthBits < want.cDepthBits ? 1 : 0));
+    if (want.cAlphaBits) score += 100 * distance(have.cAlphaBits, want.cAlphaBits);
+    score += 100 * distance(have.cStencilBits, want.cStencilBits);
+    score += 100 * distance(have.cAccumBits, want.cAccumBits);
+    score += 100 * distance(have.cAuxBuffers, want.cAuxBuffers);
+    return score;
+}
+
+// Format n of the display, or null with ERROR_INVALID_PIXEL_FORMAT.
+GLXFBConfig FormatConfig(Display* display, int format) {
+    const auto& formats = PixelFormats(display);
+    if (formats.empty()) return nullptr;
+    if (format < 1 || format > static_cast<int>(formats.size())) {
+        SetLastError(ERROR_INVALID_PIXEL_FORMAT);
+        return nullptr;
+    }
+    return formats[format - 1];
+}
+
+int Choose(Display* display, const PIXELFORMATDESCRIPTOR& request) {
+    const Glx* g = GlxFor(display);
+    if (g == nullptr) return 0;
+    const auto& formats = PixelFormats(display);
+    if (formats.empty()) return 0;
+    const int screenDepth = DefaultDepth(display, DefaultScreen(display));
+    int best = 0;
+    long bestScore = LONG_MAX;
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        long score = Score(Describe(*g, display, formats[i]), request, screenDepth);
+        if (score < bestScore) {
+            bestScore = score;
+            best = static_cast<int>(i) + 1;
+        }
+    }
+    if (best == 0) SetLastError(ERROR_NO_PIXEL_FORMAT);
+    return best;
+}
+
+}  // namespace
+
+int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* request) {
+    if (GetObjectType(dc) == 0) return 0;
+    if (request == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    return Choose(dc->display, *request);
+}
+
+int DescribePixelFormat(HDC dc, int format, unsigned size, PIXELFORMATDESCRIPTOR* out) {
+    if (GetObjectType(dc) == 0) return 0;
+    const Glx* g = GlxFor(dc->display);
+    if (g == nullptr) return 0;
+    const auto& formats = PixelFormats(dc->display);
+    if (formats.empty()) return 0;
+    if (out != nullptr) {
+        GLXFBConfig config = FormatConfig(dc->display, format);
+        if (config == nullptr) return 0;
+        PIXELFORMATDESCRIPTOR described = Describe(*g, dc->display, config).pfd;
+        std::memcpy(out, &described, std::min<std::size_t>(size, sizeof described));
+    }
+    return static_cast<int>(formats.size());
+}
+
+BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*) {
+    if (GetObjectType(dc) == 0) return false;
+    const Glx* g = GlxFor(dc->display);
+    if (g == nullptr) return false;
+    GLXFBConfig config = FormatConfig(dc->display, format);
+    if (config == nullptr) return false;
+    if (dc->format != 0) {  // as on Windows, a drawable's format is set once
+        if (dc->format == format) return true;
+        SetLastError(ERROR_PIXEL_FORMAT_NOT_SETTABLE);
+        return false;
+    }
+    const Format f = Describe(*g, dc->display, config);
+    if (dc->kind == OBJ_DC) {
+        // A window's visual was fixed when it was created.
+        XWindowAttributes attributes;
+        Status ok;
+        {
+            XErrorTrap trap(dc->display);
+            ok = XGetWindowAttributes(dc->display, dc->drawable, &attributes);
+            if (trap.Error() != 0) ok = 0;
+        }
+        if (!ok || XVisualIDFromVisual(attributes.visual) != f.visualId) {
+            SetLastError(ERROR_PIXEL_FORMAT_NOT_SETTABLE);
+            return false;
+        }
+    } else {
+        if (!(f.pfd.dwFlags & PFD_DRAW_TO_BITMAP) || f.visualDepth != dc->depth) {
+            SetLastError(ERROR_PIXEL_FORMAT_NOT_SETTABLE);
+            return false;
+        }
+        XErrorTrap trap(dc->display);
+        GLXPixmap pixmap = g->CreatePixmap(dc->display, config, dc->drawable, nullptr);
+        if (trap.Error() != 0 || pixmap == 0) {
+            SetLastError(ERROR_PIXEL_FORMAT_NOT_SETTABLE);
+            return false;
+        }
+        dc->glxDrawable = pixmap;
+    }
+    dc->format = format;
+    return true;
+}
+
+void PrepareWindowVisual(const PIXELFORMATDESCRIPTOR& request) {
+    Display* display = OpenDisplay();
+    if (display == nullptr) RaiseLastOSError();
+    // Without GLX the windows keep FLTK's visual; creating the context then
+    // reports the missing GLX.
+    const Glx* g = GlxFor(display);
+    if (g == nullptr) return;
+    PIXELFORMATDESCRIPTOR forWindow = request;
+    forWindow.dwFlags = (forWindow.dwFlags & ~PFD_DRAW_TO_BITMAP) | PFD_DRAW_TO_WINDOW;
+    const int format = Choose(display, forWindow);
+    if (format == 0) return;
+    XVisualInfo* visual = g->GetVisualFromFBConfig(display, PixelFormats(display)[format - 1]);
+    if (visual == nullptr) return;
+    const int screen = DefaultScreen(display);
+    if (visual->visual == DefaultVisual(display, screen)) {
+        fl_colormap = DefaultColormap(display, screen);
+    } else {
+        // A palette visual gets a colormap of its own that RealizePalette may write.
+        const bool writable = visual->c_class == PseudoColor || visual->c_class == GrayScale;
+        fl_colormap = XCreateColormap(display, RootWindow(display, screen), visual->visual,
+                                      writable ? AllocAll : AllocNone);
+    }
+    fl_visual = visual;  // FLTK keeps using it: never freed
+}
+
+}  // namespace os

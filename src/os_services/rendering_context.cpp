@@ -1,0 +1,95 @@
+// Rendering contexts: create for a layer plane, make current, swap.
+#include <mutex>
+#include <unordered_set>
+
+#include "os_services/x11.h"
+
+namespace os {
+
+namespace {
+
+std::mutex registryLock;
+std::unordered_set<HGLRC>& Registry() {
+    static std::unordered_set<HGLRC> registry;
+    return registry;
+}
+
+bool IsRenderingContext(HGLRC rc) {
+    std::lock_guard<std::mutex> hold(registryLock);
+    return rc != nullptr && Registry().count(rc) != 0;
+}
+
+}  // namespace
+
+HGLRC wglCreateLayerContext(HDC dc, int layerPlane) {
+    if (GetObjectType(dc) == 0) return nullptr;
+    const Glx* g = GlxFor(dc->display);
+    if (g == nullptr) return nullptr;
+    if (dc->format == 0) {
+        SetLastError(ERROR_INVALID_PIXEL_FORMAT);
+        return nullptr;
+    }
+    GLXFBConfig config = PixelFormats(dc->display)[dc->format - 1];
+    int level = 0, renderType = 0;
+    g->GetFBConfigAttrib(dc->display, config, GLX_LEVEL, &level);
+    g->GetFBConfigAttrib(dc->display, config, GLX_RENDER_TYPE, &renderType);
+    // The layer plane of the context must be the one the format lives in.
+    if (level != layerPlane) {
+        SetLastError(ERROR_CONTEXT_NOT_CREATED);
+        return nullptr;
+    }
+    GLXContext context;
+    {
+        XErrorTrap trap(dc->display);
+        context = g->CreateNewContext(dc->display, config,
+                                      (renderType & GLX_RGBA_BIT) ? GLX_RGBA_TYPE : GLX_COLOR_INDEX_TYPE,
+                                      nullptr, True);
+        if (trap.Error() != 0) context = nullptr;
+    }
+    if (context == nullptr) {
+        SetLastError(ERROR_CONTEXT_NOT_CREATED);
+        return nullptr;
+    }
+    auto* rc = new RenderingContext{dc->display, context, dc->format};
+    std::lock_guard<std::mutex> hold(registryLock);
+    Registry().insert(rc);
+    return rc;
+}
+
+BOOL wglMakeCurrent(HDC dc, HGLRC context) {
+    if (context == nullptr) {
+        // Release whatever this thread has current.
+        Display* display = OpenDisplay();
+        const Glx* g = display ? GlxFor(display) : nullptr;
+        return g != nullptr && g->MakeCurrent(display, None, nullptr);
+    }
+    if (!IsRenderingContext(context)) {
+        SetLastError(ERROR_INVALID_CONTEXT);
+        return false;
+    }
+    if (GetObjectType(dc) == 0) return false;
+    if (dc->format != context->format) {
+        SetLastError(ERROR_INVALID_PIXEL_FORMAT);
+        return false;
+    }
+    const Glx* g = GlxFor(dc->display);
+    if (g == nullptr) return false;
+    XErrorTrap trap(dc->display);
+    Bool made = g->MakeCurrent(dc->display, dc->glxDrawable, context->context);
+    if (trap.Error() != 0 || !made) {
+        SetLastError(ERROR_INVALID_CONTEXT);
+        return false;
+    }
+    return true;
+}
+
+BOOL SwapBuffers(HDC dc) {
+    if (GetObjectType(dc) == 0) return false;
+    if (dc->kind != OBJ_DC) return true;  // a pixmap has one buffer
+    const Glx* g = GlxFor(dc->display);
+    if (g == nullptr) return false;
+    g->SwapBuffers(dc->display, dc->glxDrawable);
+    return true;
+}
+
+}  // namespace os

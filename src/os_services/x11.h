@@ -1,0 +1,81 @@
+// Shared inside the OS layer only: the X display, the GLX functions bound
+// from libGL at run time, and the objects behind the opaque handles.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <GL/glx.h>
+
+#include <string>
+#include <vector>
+
+#include "os_services/os_services.h"
+
+namespace os {
+
+struct DeviceContext {
+    Display* display = nullptr;
+    Drawable drawable = 0;         // the X window or pixmap
+    GLXDrawable glxDrawable = 0;   // what GLX renders to: the window, or a GLX pixmap
+    DWORD kind = 0;                // OBJ_DC or OBJ_MEMDC
+    int depth = 0;                 // a pixmap's depth
+    int format = 0;                // the pixel format set on it, 0 before
+    HPALETTE palette = nullptr;    // the selected palette
+};
+
+struct RenderingContext {
+    Display* display = nullptr;
+    GLXContext context = nullptr;
+    int format = 0;
+};
+
+struct Palette {
+    std::vector<PALETTEENTRY> entries;
+};
+
+// Records a failure with a text of its own (dlerror's, for instance).
+void SetLastError(DWORD code, std::string text);
+
+// The display FLTK uses, opened on first need; null with ERROR_NO_DISPLAY
+// when no X server can be reached.
+Display* OpenDisplay();
+
+// True when the handle is one this layer made and has not forgotten.
+bool IsDeviceContext(HDC dc);
+
+// The GLX entry points, looked up through a libGL handle of the OS layer.
+struct Glx {
+    decltype(&::glXQueryExtension) QueryExtension;
+    decltype(&::glXGetFBConfigs) GetFBConfigs;
+    decltype(&::glXGetFBConfigAttrib) GetFBConfigAttrib;
+    decltype(&::glXGetVisualFromFBConfig) GetVisualFromFBConfig;
+    decltype(&::glXCreateNewContext) CreateNewContext;
+    decltype(&::glXMakeCurrent) MakeCurrent;
+    decltype(&::glXSwapBuffers) SwapBuffers;
+    decltype(&::glXCreatePixmap) CreatePixmap;
+};
+// Null, with ERROR_NO_GLX or the load error, when GLX cannot be used on
+// the display.
+const Glx* GlxFor(Display* display);
+
+// The pixel formats of the display: its renderable GLX configs, format n
+// at index n - 1. Empty when GLX cannot be used (last error set).
+const std::vector<GLXFBConfig>& PixelFormats(Display* display);
+
+// Catches the X errors of the requests made while it lives, instead of
+// letting FLTK's handler print them.
+class XErrorTrap {
+public:
+    explicit XErrorTrap(Display* display);
+    ~XErrorTrap();
+    XErrorTrap(const XErrorTrap&) = delete;
+    XErrorTrap& operator=(const XErrorTrap&) = delete;
+    // The first X error code since the trap was set, 0 for none.
+    int Error();
+
+private:
+    Display* display_;
+    int (*previous_)(Display*, XErrorEvent*);
+};
+
+}  // namespace os
