@@ -1,0 +1,118 @@
+#include "main/FormTexts.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "forms/SysUtils.h"
+
+const std::vector<std::string>& KeySummaryLines() {
+    static const std::string rule(32, '-');
+    static const std::vector<std::string> lines = {
+        "T - Reset souradnic",
+        "W- Pohyb vpred",
+        "S - Pohyb vzad",
+        "A - Pohyb vlevo",
+        "D - Pohyb vpravo  ",
+        rule,
+        "C - Drateny model",
+        rule,
+        "H - Napoveda",
+        "F - FPS ",
+        "N - Nadpis",
+        "Z - Zdrojaky",
+        "M - Manual",
+        rule,
+        "Q - Konec",
+    };
+    return lines;
+}
+
+const std::vector<std::string>& ReferenceLines() {
+    static const std::vector<std::string> lines = {
+        "glLightf[v](GLenum light, GLenum pname, GLfloat [*]param) - nastavuje parametry ",
+        "    svetelneho zdroje.",
+        "    light - svetlo, jehoz parametry se nastavuji: konstanta GL_LIGHTi (i = 0, 1, 2, ...)",
+        "    pname - nazev parametru, ktery se nastavuje",
+        "    param - hodnota parametru; u glLightfv ukazatel na pole hodnot",
+        "    ",
+        "    Mozne nazvy parametru pname:",
+        "        GL_AMBIENT, GL_DIFFUSE, GL_SPECULAR - ctyri slozky barvy (R, G, B, A), ktere",
+        "               udavaji intenzitu svetla pro jednotlive druhy osvetleni: okolni",
+        "               (GL_AMBIENT), rozptylene povrchem (GL_DIFFUSE) a odrazene",
+        "               do odlesku (GL_SPECULAR).",
+        "",
+        "        GL_POSITION - ctyrslozkovy vektor (x, y, z, w), poloha svetla. Je-li posledni",
+        "               slozka 0, jde o smerove svetlo a uplatni se jen smer (x, y, z);",
+        "               je-li 1, jde o bodove svetlo v zadane poloze. Poloha se transformuje",
+        "               aktualni modelview matici.",
+        "",
+        "        GL_SPOT_DIRECTION - trislozkovy vektor (x, y, z), smer osy svetelneho kuzele.",
+        "               Pouziva se, jen dokud je GL_SPOT_CUTOFF mensi nez 180, tedy u svetla",
+        "               s omezenym uhlem (reflektoru). Transformuje se modelview matici.",
+        "",
+        "        GL_SPOT_EXPONENT - ubytek svetla od stredu reflektoru k jeho okraji: cislo",
+        "               od 0 do 128, na ktere se umocnuje kosinus uhlu mezi osou reflektoru",
+        "               a smerem k osvetlovanemu vrcholu. Cim vyssi exponent, tim ostrejsi",
+        "               svetlo, a to bez ohledu na uhel GL_SPOT_CUTOFF.",
+        "",
+        "        GL_SPOT_CUTOFF - sirka reflektoru, uhel mezi osou a okrajem kuzele: 0 az 90",
+        "               stupnu, nebo 180 pro svetlo, ktere sviti vsemi smery. Intenzita",
+        "               svetla v kuzelu zavisi na exponentu i na utlumu.",
+        "",
+        "        GL_CONSTANT_ATTENTUATION, GL_LINEAR_ATTENTUATION, GL_QUADRATIC_ATTENTUATION",
+        "               - utlum svetla se vzdalenosti od zdroje: konstantni, linearni",
+        "               a kvadraticky soucinitel (const_at, lin_at, quad_at). U bodoveho",
+        "               svetla se jeho intenzita nasobi faktorem utlumu, ktery se",
+        "               pocita jako 1/(const_at + d*lin_at + d^2*quad_at), kde d je vzdalenost ",
+        "               svetla od osvetlovaneho vrcholu.",
+    };
+    return lines;
+}
+
+namespace {
+
+// to_chars writes '.' whatever the locale; the program shows its own separator.
+std::string WithSeparator(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c == '.')
+            c = forms::FormatSettings.DecimalSeparator;
+    return out;
+}
+
+std::string Fixed(double v, int decimals) {
+    char buf[400];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+    return std::string(buf, end);
+}
+
+std::size_t IntegerDigits(std::string_view fixed) {
+    if (!fixed.empty() && fixed.front() == '-')
+        fixed.remove_prefix(1);
+    return std::min(fixed.find('.'), fixed.size());
+}
+
+}  // namespace
+
+std::string FormatRate(double fps) {
+    if (std::isnan(fps))
+        return "NAN";
+    if (std::isinf(fps))
+        return fps > 0 ? "INF" : "-INF";
+    // Below 100 one decimal keeps within three significant digits; from 100
+    // on the tenths fall away and show as ".0".
+    std::string text = Fixed(fps, 1);
+    if (IntegerDigits(text) <= 2)
+        return WithSeparator(text);
+    text = Fixed(fps, 0);
+    if (IntegerDigits(text) <= 3)
+        return WithSeparator(text + ".0");
+
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, fps, std::chars_format::scientific, 2);
+    text.assign(buf, end);
+    text[text.find('e')] = 'E';
+    return WithSeparator(text);
+}
