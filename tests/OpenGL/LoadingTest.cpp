@@ -1,0 +1,134 @@
+// Loading and releasing the OpenGL and GLU libraries and filling the table.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "OpenGL/OpenGL.h"
+#include "os_services/ChildProcess.h"
+#include "support/TestWindow.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+// Every entry of the table, by name, in table order.
+std::vector<std::pair<const char*, void*>> Table() {
+    std::vector<std::pair<const char*, void*>> table;
+#define DUNREL_GL_ENTRY(ret, name, params, args) table.emplace_back(#name, reinterpret_cast<void*>(gl::name));
+#include "OpenGL/gl11_entry_points.inc"
+    table.emplace_back("glXGetProcAddress", reinterpret_cast<void*>(gl::glXGetProcAddress));
+#include "OpenGL/gl12_entry_points.inc"
+#include "OpenGL/glu_entry_points.inc"
+#undef DUNREL_GL_ENTRY
+    return table;
+}
+
+void ExpectAllNull() {
+    for (auto& [name, entry] : Table()) EXPECT_EQ(entry, nullptr) << name;
+}
+
+class Loading : public testing::Test {
+protected:
+    void TearDown() override { OpenGL::UnloadGL(); }
+};
+
+TEST_F(Loading, TheTableHasTheFourGroupsInOrder) {
+    auto table = Table();
+    ASSERT_EQ(table.size(), 336u + 1 + 35 + 51);
+    EXPECT_STREQ(table.front().first, "glAccum");
+    EXPECT_STREQ(table[335].first, "glViewport");
+    EXPECT_STREQ(table[336].first, "glXGetProcAddress");
+    EXPECT_STREQ(table[337].first, "glDrawRangeElements");
+    EXPECT_STREQ(table[371].first, "glGetMinmaxParameterfv");
+    EXPECT_STREQ(table[372].first, "gluBeginCurve");
+    EXPECT_STREQ(table.back().first, "gluUnProject");
+}
+
+TEST_F(Loading, TheSystemLibrariesResolveEveryEntry) {
+    ASSERT_TRUE(OpenGL::EnsureGLLoaded());
+    // Mesa exports all of OpenGL 1.1 and 1.2, and GLU all of its names.
+    for (auto& [name, entry] : Table()) EXPECT_NE(entry, nullptr) << name;
+}
+
+TEST_F(Loading, GLUMissingReleasesBothAndLeavesTheTableEmpty) {
+    EXPECT_FALSE(OpenGL::LoadGLLibraries("libGL.so.1", "libdunrel-no-such-glu.so.1"));
+    EXPECT_EQ(OpenGL::GLHandle, nullptr);
+    EXPECT_EQ(OpenGL::GLUHandle, nullptr);
+    ExpectAllNull();
+    EXPECT_EQ(os::GetLastError(), os::ERROR_LIBRARY_NOT_LOADED);
+    EXPECT_THAT(os::EOSError(os::GetLastError()).what(),
+                HasSubstr("libdunrel-no-such-glu.so.1: cannot open shared object file"));
+}
+
+TEST_F(Loading, EnsureGLLoadedTwiceLoadsOnce) {
+    ASSERT_TRUE(OpenGL::EnsureGLLoaded());
+    os::HMODULE gl = OpenGL::GLHandle;
+    gl::glAccum = nullptr;  // a reload would look it up again
+    EXPECT_TRUE(OpenGL::EnsureGLLoaded());
+    EXPECT_EQ(OpenGL::GLHandle, gl);
+    EXPECT_EQ(gl::glAccum, nullptr);
+}
+
+TEST_F(Loading, LoadWhileLoadedReloadsAndResolvesAgain) {
+    ASSERT_TRUE(OpenGL::EnsureGLLoaded());
+    gl::glAccum = nullptr;
+    gl::gluSphere = nullptr;
+    EXPECT_TRUE(OpenGL::LoadGLLibraries(OpenGL::DefaultGLName, OpenGL::DefaultGLUName));
+    EXPECT_NE(OpenGL::GLHandle, nullptr);
+    EXPECT_NE(gl::glAccum, nullptr);
+    EXPECT_NE(gl::gluSphere, nullptr);
+}
+
+TEST_F(Loading, ALibraryWithPartOfOpenGL11LeavesTheRestNull) {
+    ASSERT_TRUE(OpenGL::LoadGLLibraries(DUNREL_FAKE_GL, OpenGL::DefaultGLUName));
+    EXPECT_NE(gl::glClear, nullptr);
+    EXPECT_NE(gl::glBegin, nullptr);
+    EXPECT_EQ(gl::glAccum, nullptr);
+    EXPECT_EQ(gl::glXGetProcAddress, nullptr);
+#define DUNREL_GL_ENTRY(ret, name, params, args) EXPECT_EQ(reinterpret_cast<void*>(gl::name), nullptr) << #name;
+#include "OpenGL/gl12_entry_points.inc"
+#undef DUNREL_GL_ENTRY
+    EXPECT_NE(gl::gluSphere, nullptr);
+}
+
+TEST_F(Loading, UnloadReleasesAndClears) {
+    ASSERT_TRUE(OpenGL::EnsureGLLoaded());
+    OpenGL::UnloadGL();
+    EXPECT_EQ(OpenGL::GLHandle, nullptr);
+    EXPECT_EQ(OpenGL::GLUHandle, nullptr);
+    ExpectAllNull();
+}
+
+// The default GLU name finds an unloadable file first on the search path,
+// which the loader reads only when a process starts: so in a child.
+TEST_F(Loading, ContextCreationRaisesTheLoadError) {
+    if (!InChild()) {
+        const auto dir = std::filesystem::temp_directory_path() / ("dunrel-glu-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "libGLU.so.1") << "not a library\n";
+        ChildResult child = RunTestInChild("LD_LIBRARY_PATH='" + dir.string() + "'");
+        std::filesystem::remove_all(dir);
+        EXPECT_EQ(child.exitCode, 0) << child.output;
+        EXPECT_THAT(child.output, HasSubstr("[  PASSED  ] 1 test."));
+        return;
+    }
+    TestWindow window;
+    os::HDC dc = os::GetDC(window.Handle());
+    try {
+        OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 32, 0, 0, 0, 0);
+        ADD_FAILURE() << "no exception";
+    } catch (const os::EOSError& e) {
+        EXPECT_EQ(e.ErrorCode, os::ERROR_LIBRARY_NOT_LOADED);
+        EXPECT_THAT(e.what(), testing::StartsWith("System Error.  Code: 536870915.\n"));
+        EXPECT_THAT(e.what(), HasSubstr("libGLU.so.1: file too short"));
+    }
+    EXPECT_EQ(OpenGL::GLHandle, nullptr);
+    EXPECT_EQ(OpenGL::GLUHandle, nullptr);
+    ExpectAllNull();
+}
+
+}  // namespace
