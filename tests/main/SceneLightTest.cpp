@@ -1,0 +1,90 @@
+// The scene's start values and the light set-up of every frame.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "main/MyRenderer.h"
+#include "support/GLRecorder.h"
+#include "support/TestWindow.h"
+
+namespace {
+
+class SceneLight : public ::testing::Test {
+protected:
+    TestWindow window;
+    CmyRenderer r{window.Handle()};
+
+    void SetUp() override { r.MakeCurrent(); }
+};
+
+TEST_F(SceneLight, InitSetsTheStartValuesEnablesTheLightAndMakesThreeQuadrics) {
+    GLRecorder gl;
+    r.Init();
+
+    EXPECT_TRUE(r.Wireframe);
+    EXPECT_EQ(r.CameraPos, (std::array<float, 3>{50, 30, 50}));
+    EXPECT_EQ(r.CameraYaw, -45.0f);
+    EXPECT_EQ(r.CameraPitch, 10.0f);
+    EXPECT_EQ(r.ConstantAttenuation, 0.5f);
+    EXPECT_EQ(r.LinearAttenuation, 0.08f);
+    EXPECT_EQ(r.QuadraticAttenuation, 0.001f);
+    EXPECT_EQ(r.SpotCutoff, 180.0f);
+    EXPECT_EQ(r.SpotExponent, 0.0f);
+    EXPECT_EQ(r.Ambient, (TVector4f{0.1f, 0.1f, 0.1f, 0.1f}));
+    EXPECT_EQ(r.Diffuse, (TVector4f{0.8f, 0.8f, 0.8f, 0.8f}));
+    EXPECT_EQ(r.Specular, (TVector4f{1, 1, 1, 1}));
+    EXPECT_EQ(r.LightPosition, (TVector4f{10, 5, 10, 1}));
+    EXPECT_EQ(r.SpotDirection, (std::array<float, 3>{-1, 0, 0}));
+    EXPECT_EQ(r.Scene_Complexity, 32);
+
+    const auto enables = gl.Named("glEnable");
+    ASSERT_GE(enables.size(), 2u);
+    EXPECT_EQ(enables[0].args[0], GL_LIGHTING);
+    EXPECT_EQ(enables[1].args[0], GL_LIGHT0);
+
+    EXPECT_EQ(gl.Count("gluNewQuadric"), 3u);
+    EXPECT_NE(r.LampQuadric, nullptr);
+    const std::set<GLUquadric*> distinct = {r.LampQuadric, r.HaloQuadric, r.ConeQuadric};
+    EXPECT_EQ(distinct.size(), 3u);
+    // Init does not build a projection: the first frame's Resize does.
+    EXPECT_EQ(gl.Count("glFrustum"), 0u);
+    EXPECT_EQ(gl.Count("glClearColor"), 0u);
+}
+
+TEST_F(SceneLight, RenderSendsAllTenParametersEveryFrameThenDraws) {
+    GLRecorder gl;
+    r.Init();
+    r.Ambient = {-1.0f, 0.5f, 0.0f, 1.0f};  // handed over unclamped
+    r.ConstantAttenuation = 0.0f;
+
+    for (int frame = 0; frame < 2; ++frame) {
+        gl.Clear();
+        r.Render();
+        ASSERT_GE(gl.calls.size(), 10u);
+        const GLenum vectors[] = {GL_AMBIENT, GL_DIFFUSE, GL_SPECULAR, GL_POSITION, GL_SPOT_DIRECTION};
+        const float* sources[] = {r.Ambient.data(), r.Diffuse.data(), r.Specular.data(),
+                                  r.LightPosition.data(), r.SpotDirection.data()};
+        for (int k = 0; k < 5; ++k) {
+            const GLCall& c = gl.calls[k];
+            EXPECT_EQ(c.name, "glLightfv");
+            EXPECT_EQ(c.args, (std::vector<double>{GL_LIGHT0, double(vectors[k])}));
+            EXPECT_EQ(c.ptrs[0], sources[k]);
+        }
+        const GLenum scalars[] = {GL_SPOT_CUTOFF, GL_SPOT_EXPONENT, GL_CONSTANT_ATTENUATION,
+                                  GL_LINEAR_ATTENUATION, GL_QUADRATIC_ATTENUATION};
+        const float values[] = {180.0f, 0.0f, 0.0f, 0.08f, 0.001f};
+        for (int k = 0; k < 5; ++k) {
+            const GLCall& c = gl.calls[5 + k];
+            EXPECT_EQ(c.name, "glLightf");
+            EXPECT_EQ(c.args, (std::vector<double>{GL_LIGHT0, double(scalars[k]), values[k]}));
+        }
+        // The surface comes next, the marker last.
+        EXPECT_EQ(gl.calls[10].name, "glVertexPointer");
+        EXPECT_EQ(gl.calls.back().name, "glPopMatrix");
+        EXPECT_EQ(gl.Count("gluSphere"), 2u);
+        EXPECT_EQ(gl.Count("glPushMatrix"), gl.Count("glPopMatrix"));
+    }
+    EXPECT_EQ(gl.Count("gluNewQuadric"), 0u);  // made once, in Init
+}
+
+}  // namespace
