@@ -55,4 +55,89 @@ TEST(CreateGLContext, ForTheProgramsRequestOnAWindow) {
     EXPECT_TRUE(os::wglMakeCurrent(nullptr, nullptr));
 }
 
+TEST(CreateGLContext, OnAPixmapDrawsToBitmap) {
+    os::HDC dc = os::CreateMemoryDC(16, 8, 24);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(os::GetObjectType(dc), os::OBJ_MEMDC);
+    os::HGLRC context = OpenGL::CreateGLContext(dc, 0, 24, 0, 0, 0, 0);
+    ASSERT_NE(context, nullptr);
+
+    os::PIXELFORMATDESCRIPTOR request = OpenGL::DescribeRequest(0, 24, 0, 0, 0, 0);
+    request.dwFlags |= os::PFD_DRAW_TO_BITMAP;
+    os::PIXELFORMATDESCRIPTOR got{};
+    os::DescribePixelFormat(dc, os::ChoosePixelFormat(dc, &request), sizeof got, &got);
+    EXPECT_TRUE(got.dwFlags & os::PFD_DRAW_TO_BITMAP);
+    EXPECT_EQ(os::GetCurrentPalette(dc), nullptr);  // true colour: no palette
+
+    ASSERT_TRUE(os::wglMakeCurrent(dc, context));
+    gl::glClearColor(1, 0, 0, 1);
+    gl::glClear(GL_COLOR_BUFFER_BIT);
+    gl::glFinish();
+    unsigned char pixel[4] = {};
+    gl::glReadPixels(3, 3, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(pixel[0], 255);
+    EXPECT_EQ(pixel[1], 0);
+    EXPECT_EQ(pixel[2], 0);
+    os::wglMakeCurrent(nullptr, nullptr);
+}
+
+TEST(CreateGLContext, InvalidHandleRaisesBeforeLoading) {
+    OpenGL::UnloadGL();
+    int notADeviceContext = 0;
+    for (os::HDC dc : {static_cast<os::HDC>(nullptr), reinterpret_cast<os::HDC>(&notADeviceContext)}) {
+        try {
+            OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 32, 0, 0, 0, 0);
+            ADD_FAILURE() << "no exception";
+        } catch (const os::EOSError& e) {
+            EXPECT_EQ(e.ErrorCode, os::ERROR_INVALID_DC);
+        }
+        EXPECT_EQ(OpenGL::GLHandle, nullptr);
+        EXPECT_EQ(OpenGL::GLUHandle, nullptr);
+    }
+}
+
+TEST(CreateGLContext, LayerPlanes) {
+    struct Case {
+        int layer;
+        std::int8_t type;
+    } cases[] = {{0, os::PFD_MAIN_PLANE}, {2, os::PFD_OVERLAY_PLANE}, {-1, os::PFD_UNDERLAY_PLANE}};
+    for (const Case& c : cases)
+        EXPECT_EQ(OpenGL::DescribeRequest(0, 32, 0, 0, 0, c.layer).iLayerType, c.type) << c.layer;
+
+    // This Mesa has the main plane only: an overlay finds no format.
+    TestWindow window;
+    os::HDC dc = os::GetDC(window.Handle());
+    try {
+        OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 32, 0, 0, 0, 2);
+        ADD_FAILURE() << "no exception";
+    } catch (const os::EOSError& e) {
+        EXPECT_EQ(e.ErrorCode, os::ERROR_NO_PIXEL_FORMAT);
+    }
+}
+
+TEST(CreateGLContext, RequestFlags) {
+    struct Case {
+        OpenGL::ContextOptions options;
+        os::DWORD flags;
+    } cases[] = {
+        {0, os::PFD_SUPPORT_OPENGL},
+        {OpenGL::DoubleBuffered, os::PFD_SUPPORT_OPENGL | os::PFD_DOUBLEBUFFER},
+        {OpenGL::GdiCompatible, os::PFD_SUPPORT_OPENGL | os::PFD_SUPPORT_GDI},
+        {OpenGL::Stereo | OpenGL::DoubleBuffered,
+         os::PFD_SUPPORT_OPENGL | os::PFD_STEREO | os::PFD_DOUBLEBUFFER},
+    };
+    for (const Case& c : cases) {
+        os::PIXELFORMATDESCRIPTOR pfd = OpenGL::DescribeRequest(c.options, 32, 8, 16, 1, 0);
+        EXPECT_EQ(pfd.dwFlags, c.flags);
+        EXPECT_EQ(pfd.nSize, 40);
+        EXPECT_EQ(pfd.nVersion, 1);
+        EXPECT_EQ(pfd.cColorBits, 32);
+        EXPECT_EQ(pfd.cDepthBits, 32);
+        EXPECT_EQ(pfd.cStencilBits, 8);
+        EXPECT_EQ(pfd.cAccumBits, 16);
+        EXPECT_EQ(pfd.cAuxBuffers, 1);
+        EXPECT_EQ(pfd.cRedBits | pfd.cAlphaBits | pfd.cAccumRedBits | pfd.dwLayerMask, 0);
+    }
+}
+
 }  // namespace
