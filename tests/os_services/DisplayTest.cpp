@@ -1,0 +1,208 @@
+// The display, windows, device contexts and pixel formats on the test's
+// real X server.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "OpenGL/OpenGL.h"
+#include "os_services/ChildProcess.h"
+#include "support/TestWindow.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+const std::string withXvfb =
+    (std::filesystem::path(__FILE__).parent_path() / "../../scripts/with-xvfb.sh").string();
+
+void ExpectNoDisplay(const char* named) {
+    try {
+        os::PrepareWindowVisual(OpenGL::DescribeRequest(OpenGL::DoubleBuffered, 32, 0, 0, 0, 0));
+        ADD_FAILURE() << "no exception";
+    } catch (const os::EOSError& e) {
+        EXPECT_EQ(e.ErrorCode, os::ERROR_NO_DISPLAY);
+        EXPECT_THAT(e.what(), HasSubstr(named));
+    }
+}
+
+TEST(PrepareWindowVisual, NoDisplaySetIsReported) {
+    if (!InChild()) {
+        ChildResult child = RunTestInChild("DISPLAY=");
+        EXPECT_EQ(child.exitCode, 0) << child.output;
+        EXPECT_THAT(child.output, HasSubstr("[  PASSED  ] 1 test."));
+        return;
+    }
+    ExpectNoDisplay("DISPLAY is not set");
+}
+
+TEST(PrepareWindowVisual, UnreachableDisplayIsReportedByName) {
+    if (!InChild()) {
+        ChildResult child = RunTestInChild("DISPLAY=:987");
+        EXPECT_EQ(child.exitCode, 0) << child.output;
+        EXPECT_THAT(child.output, HasSubstr("[  PASSED  ] 1 test."));
+        return;
+    }
+    ExpectNoDisplay("\":987\"");
+}
+
+// Without GLX the window still opens; only the context creation fails.
+TEST(PrepareWindowVisual, NoGLXLeavesTheWindowToOpen) {
+    if (!InChild()) {
+        ChildResult child = RunTestInChild(withXvfb + " -a -extension -a GLX --");
+        EXPECT_EQ(child.exitCode, 0) << child.output;
+        EXPECT_THAT(child.output, HasSubstr("[  PASSED  ] 1 test."));
+        return;
+    }
+    TestWindow window;
+    EXPECT_TRUE(window.Window()->shown());
+    os::HDC dc = os::GetDC(window.Handle());
+    ASSERT_NE(dc, nullptr);
+    try {
+        OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 32, 0, 0, 0, 0);
+        ADD_FAILURE() << "no exception";
+    } catch (const os::EOSError& e) {
+        EXPECT_EQ(e.ErrorCode, os::ERROR_NO_GLX);
+    }
+}
+
+// The server dropping the connection ends the program, it does not hang.
+TEST(Display, LosingTheServerEndsTheProgram) {
+    if (!InChild()) {
+        ChildResult child = RunTestInChild("");
+        EXPECT_EQ(child.exitCode, 1) << child.output;
+        EXPECT_THAT(child.output, HasSubstr("the connection to the X server was lost"));
+        return;
+    }
+    TestWindow window;
+    os::HDC dc = os::GetDC(window.Handle());
+    os::HGLRC context = OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 32, 0, 0, 0, 0);
+    os::wglMakeCurrent(dc, context);
+    const std::string kill = "xkill -id " + std::to_string(window.Handle()) + " >/dev/null";
+    ASSERT_EQ(std::system(kill.c_str()), 0);
+    for (;;) {
+        gl::glClear(GL_COLOR_BUFFER_BIT);
+        os::SwapBuffers(dc);
+        Fl::wait(0.01);
+    }
+}
+
+// Releasing the libraries with a context still current, then leaving
+// through exit(), as the program does when it ends.
+TEST(Display, ExitAfterUnloadingWithACurrentContext) {
+    if (!InChild()) {
+        ChildResult child = RunTestInChild("");
+        EXPECT_EQ(child.exitCode, 7) << child.output;
+        return;
+    }
+    TestWindow window;
+    os::HDC dc = os::GetDC(window.Handle());
+    os::HGLRC context = OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 32, 0, 0, 0, 0);
+    os::wglMakeCurrent(dc, context);
+    gl::glClear(GL_COLOR_BUFFER_BIT);
+    os::SwapBuffers(dc);
+    OpenGL::UnloadGL();
+    std::exit(7);
+}
+
+TEST(ShowWindow, MaximisedCoversTheScreenAtOnce) {
+    TestWindow window;
+    int x, y, w, h;
+    Fl::screen_xywh(x, y, w, h, 0);
+    ASSERT_TRUE(os::ShowWindow(window.Handle(), os::SW_SHOWMAXIMIZED));
+    EXPECT_EQ(window.Window()->x(), x);
+    EXPECT_EQ(window.Window()->y(), y);
+    EXPECT_EQ(window.Window()->w(), w);
+    EXPECT_EQ(window.Window()->h(), h);
+    EXPECT_FALSE(window.Window()->border());
+    EXPECT_TRUE(window.Window()->shown());
+    EXPECT_FALSE(os::ShowWindow(0x7fffff, os::SW_SHOWMAXIMIZED));
+    EXPECT_EQ(os::GetLastError(), os::ERROR_INVALID_WINDOW);
+}
+
+TEST(DeviceContext, ObjectTypes) {
+    TestWindow window;
+    int notOne = 0;
+    struct Case {
+        const char* what;
+        os::HDC dc;
+        os::DWORD type;
+    } cases[] = {
+        {"window", os::GetDC(window.Handle()), os::OBJ_DC},
+        {"pixmap", os::CreateMemoryDC(8, 8, 24), os::OBJ_MEMDC},
+        {"null", nullptr, 0},
+        {"stray pointer", reinterpret_cast<os::HDC>(&notOne), 0},
+    };
+    for (const Case& c : cases) {
+        os::SetLastError(0);
+        EXPECT_EQ(os::GetObjectType(c.dc), c.type) << c.what;
+        EXPECT_EQ(os::GetLastError(), c.type ? 0 : os::ERROR_INVALID_DC) << c.what;
+    }
+    EXPECT_EQ(os::GetDC(0x7fffff), nullptr);
+    EXPECT_EQ(os::GetLastError(), os::ERROR_INVALID_WINDOW);
+    EXPECT_EQ(os::CreateMemoryDC(0, 8, 24), nullptr);
+}
+
+os::PIXELFORMATDESCRIPTOR Request(int depthBits, os::DWORD flags = os::PFD_DOUBLEBUFFER) {
+    os::PIXELFORMATDESCRIPTOR pfd = OpenGL::DescribeRequest(0, 32, 0, 0, 0, 0);
+    pfd.dwFlags |= os::PFD_DRAW_TO_WINDOW | flags;
+    pfd.cDepthBits = static_cast<std::uint8_t>(depthBits);
+    return pfd;
+}
+
+// This Mesa offers window formats with 0, 16, 24 and 32 depth bits.
+TEST(ChoosePixelFormat, IsTheClosestMatch) {
+    TestWindow window;
+    os::HDC dc = os::GetDC(window.Handle());
+    struct Case {
+        int asked, got;
+    } cases[] = {{32, 32}, {24, 24}, {16, 16}, {0, 0}, {33, 32}, {20, 24}, {18, 16}, {255, 32}};
+    for (const Case& c : cases) {
+        os::PIXELFORMATDESCRIPTOR request = Request(c.asked);
+        const int format = os::ChoosePixelFormat(dc, &request);
+        ASSERT_GT(format, 0) << c.asked;
+        os::PIXELFORMATDESCRIPTOR got{};
+        ASSERT_GT(os::DescribePixelFormat(dc, format, sizeof got, &got), 0);
+        EXPECT_EQ(got.cDepthBits, c.got) << "asked " << c.asked;
+        EXPECT_TRUE(got.dwFlags & os::PFD_DOUBLEBUFFER);
+        EXPECT_FALSE(got.dwFlags & os::PFD_NEED_PALETTE);
+        EXPECT_EQ(got.cAccumBits, 0);
+        EXPECT_EQ(got.iLayerType, os::PFD_MAIN_PLANE);
+        EXPECT_EQ(got.cRedBits, 8);
+        EXPECT_EQ(got.cRedShift, 16);
+        EXPECT_EQ(got.cBlueShift, 0);
+    }
+    os::PIXELFORMATDESCRIPTOR single = Request(24, 0);
+    os::PIXELFORMATDESCRIPTOR got{};
+    os::DescribePixelFormat(dc, os::ChoosePixelFormat(dc, &single), sizeof got, &got);
+    EXPECT_FALSE(got.dwFlags & os::PFD_DOUBLEBUFFER);
+}
+
+TEST(SetPixelFormat, OnlyWhatTheDrawableCanTake) {
+    TestWindow window;
+    os::HDC dc = os::GetDC(window.Handle());
+    os::PIXELFORMATDESCRIPTOR program = Request(32);
+    const int fits = os::ChoosePixelFormat(dc, &program);
+    os::PIXELFORMATDESCRIPTOR other = Request(0, 0);
+    const int visualDiffers = os::ChoosePixelFormat(dc, &other);
+    const int count = os::DescribePixelFormat(dc, 1, 0, nullptr);
+    ASSERT_GT(count, 0);
+
+    for (int bad : {0, -1, count + 1}) {
+        EXPECT_FALSE(os::SetPixelFormat(dc, bad, &program)) << bad;
+        EXPECT_EQ(os::GetLastError(), os::ERROR_INVALID_PIXEL_FORMAT) << bad;
+    }
+    EXPECT_FALSE(os::SetPixelFormat(dc, visualDiffers, &other));
+    EXPECT_EQ(os::GetLastError(), os::ERROR_PIXEL_FORMAT_NOT_SETTABLE);
+    EXPECT_TRUE(os::SetPixelFormat(dc, fits, &program));
+    EXPECT_TRUE(os::SetPixelFormat(dc, fits, &program));
+    EXPECT_EQ(os::wglCreateLayerContext(dc, 1), nullptr);  // no overlay plane here
+    EXPECT_NE(os::wglCreateLayerContext(dc, 0), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// Last error and its texts, the tick counter, and the floating-point set-up.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <time.h>
+
+#include <cerrno>
+#include <cfenv>
+#include <limits>
+#include <string>
+#include <thread>
+
+#include "os_services/os_services.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+TEST(EOSError, Messages) {
+    struct Case {
+        os::DWORD code;
+        const char* message;
+    } cases[] = {
+        {0, "A call to an OS function failed"},
+        {ENOENT, "System Error.  Code: 2.\nNo such file or directory"},
+        {os::ERROR_NO_GLX,
+         "System Error.  Code: 536870916.\nThe X display does not support OpenGL (no GLX extension)."},
+        {os::ERROR_INVALID_DC, "System Error.  Code: 536870914.\nThe handle is not a valid device context."},
+    };
+    for (const Case& c : cases) {
+        os::EOSError e(c.code);
+        EXPECT_STREQ(e.what(), c.message);
+        EXPECT_EQ(e.ErrorCode, c.code);
+    }
+}
+
+TEST(EOSError, CarriesTheFailedLoadsOwnText) {
+    EXPECT_EQ(os::LoadLibraryA("libdunrel-absent.so.7"), nullptr);
+    ASSERT_EQ(os::GetLastError(), os::ERROR_LIBRARY_NOT_LOADED);
+    try {
+        os::RaiseLastOSError();
+    } catch (const os::EOSError& e) {
+        EXPECT_THAT(e.what(), testing::StartsWith("System Error.  Code: 536870915.\n"));
+        EXPECT_THAT(e.what(), HasSubstr("libdunrel-absent.so.7: cannot open shared object file"));
+    }
+}
+
+TEST(LastError, BelongsToTheCallingThread) {
+    os::SetLastError(os::ERROR_NO_PIXEL_FORMAT);
+    os::DWORD seen = 1;
+    std::thread([&] { seen = os::GetLastError(); }).join();
+    EXPECT_EQ(seen, 0u);
+    EXPECT_EQ(os::GetLastError(), os::ERROR_NO_PIXEL_FORMAT);
+}
+
+TEST(GetTickCount, IsTheMonotonicClockInMillisecondsModulo2To32) {
+    auto monotonic = [] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return static_cast<os::DWORD>(static_cast<unsigned long long>(now.tv_sec) * 1000u +
+                                      static_cast<unsigned long long>(now.tv_nsec) / 1000000u);
+    };
+    const os::DWORD before = monotonic();
+    const os::DWORD tick = os::GetTickCount();
+    const os::DWORD after = monotonic();
+    // Differences in unsigned arithmetic hold across a wrap.
+    EXPECT_LE(static_cast<os::DWORD>(tick - before), static_cast<os::DWORD>(after - before));
+}
+
+os::DWORD scriptedNow = 0;
+os::DWORD slept = 0;
+
+TEST(GetTickCount, ScriptedClockWraps) {
+    os::SetClockForTesting([] { return scriptedNow; }, [](os::DWORD ms) { slept += ms; scriptedNow += ms; });
+    scriptedNow = 0xFFFFFFFEu;
+    const os::DWORD start = os::GetTickCount();
+    os::Sleep(5);
+    EXPECT_EQ(os::GetTickCount(), 3u);
+    EXPECT_EQ(os::GetTickCount() - start, 5u);
+    EXPECT_EQ(slept, 5u);
+    os::SetClockForTesting(nullptr, nullptr);
+}
+
+#if defined(__i386__) || defined(__x86_64__)
+TEST(SetupFloatingPoint, SetsTheControlWords) {
+    feenableexcept(FE_DIVBYZERO | FE_INVALID);  // as a library might leave them
+    os::SetupFloatingPoint();
+    unsigned short x87 = 0;
+    unsigned int mxcsr = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(x87));
+    __asm__ volatile("stmxcsr %0" : "=m"(mxcsr));
+    EXPECT_EQ(x87 & ~0x40, 0x133F);  // bit 6 is reserved and reads as set
+    EXPECT_EQ(mxcsr & 0xFFC0u, 0x1F80u);
+}
+#endif
+
+TEST(SetupFloatingPoint, DivisionByZeroGivesInfinityOnEveryThread) {
+    feenableexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
+    os::SetupFloatingPoint();
+    volatile double zero = 0.0;
+    volatile long double wideZero = 0.0L;
+    EXPECT_EQ(1.0 / zero, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(1.0L / wideZero, std::numeric_limits<long double>::infinity());
+    EXPECT_TRUE(std::isnan(zero / zero));
+    // Threads started afterwards (the render thread) inherit it.
+    double fromThread = 0;
+    std::thread([&] { fromThread = -1.0 / zero; }).join();
+    EXPECT_EQ(fromThread, -std::numeric_limits<double>::infinity());
+}
+
+}  // namespace
