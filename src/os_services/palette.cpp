@@ -21,8 +21,9 @@ bool IsPalette(HPALETTE palette) {
     return palette != nullptr && Registry().count(palette) != 0;
 }
 
-// The colormap of a window whose visual lets colours be stored; 0 otherwise.
-Colormap WritableColormap(HDC dc) {
+// The colormap of a window whose visual lets colours be stored, and its
+// size; 0 otherwise.
+Colormap WritableColormap(HDC dc, int* size) {
     if (dc->kind != OBJ_DC) return 0;
     XWindowAttributes attributes;
     {
@@ -31,7 +32,9 @@ Colormap WritableColormap(HDC dc) {
     }
     const int kind = attributes.visual->c_class;
     if (kind != PseudoColor && kind != GrayScale && kind != DirectColor) return 0;
+    // The shared default colormap is not ours to overwrite.
     if (attributes.colormap == DefaultColormap(dc->display, DefaultScreen(dc->display))) return 0;
+    *size = attributes.visual->map_entries;
     return attributes.colormap;
 }
 
@@ -64,10 +67,12 @@ HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL) {
 
 unsigned RealizePalette(HDC dc) {
     if (GetObjectType(dc) == 0 || dc->palette == nullptr) return 0;
-    Colormap colormap = WritableColormap(dc);
+    int size = 0;
+    Colormap colormap = WritableColormap(dc, &size);
     if (colormap == 0) return 0;
+    const std::size_t count = std::min<std::size_t>(dc->palette->entries.size(), static_cast<std::size_t>(size));
     std::vector<XColor> colours;
-    for (std::size_t i = 0; i < dc->palette->entries.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const PALETTEENTRY& e = dc->palette->entries[i];
         XColor c{};
         c.pixel = i;
