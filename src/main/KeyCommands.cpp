@@ -1,17 +1,12 @@
 // The single-key commands. The walk keys act through the key state instead.
 #include "main/MyRenderer.h"
-#if __has_include("forms/Forms.h")  // TEMPORARY until the form layer lands
 #include "main/RenderForm.h"
-#define DUNREL_HAVE_FORM 1
-#endif
 
-#ifdef DUNREL_HAVE_FORM
 namespace {
 
 void Toggle(forms::TPanel* panel) { panel->SetVisible(!panel->Visible()); }
 
 }  // namespace
-#endif
 
 void CmyRenderer::KeyPress(forms::TObject* /*Sender*/, char& Key) {
     // Letters only, and not through the locale: either case, same command.
@@ -31,7 +26,6 @@ void CmyRenderer::KeyPress(forms::TObject* /*Sender*/, char& Key) {
 
     // Without a main window (a renderer on its own) there is nothing to show,
     // hide or close.
-#ifdef DUNREL_HAVE_FORM
     if (!RenderForm) return;
     switch (command) {
         case 'F': Toggle(RenderForm->pFPS); break;
@@ -42,5 +36,4 @@ void CmyRenderer::KeyPress(forms::TObject* /*Sender*/, char& Key) {
         case 'Q': RenderForm->Close(); break;
         default: break;
     }
-#endif
 }
