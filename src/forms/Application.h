@@ -1,0 +1,51 @@
+// TApplication: the one application object, `forms::Application`.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "forms/Form.h"
+
+namespace forms {
+
+using TExceptionEvent = TMethod<void(TObject* Sender, const std::exception& E)>;
+
+class TApplication : public TObject {
+public:
+    // Takes the FLTK lock for other threads' wake-ups and reads the user's
+    // decimal separator; numbers keep being parsed and printed in the "C"
+    // locale. Call before anything else of the form layer.
+    void Initialize();
+
+    // Constructs a form into `reference`, runs its OnCreate and makes the
+    // first form created the main form. An exception thrown by OnCreate is
+    // shown (ShowException) and the form stays.
+    template <class T>
+    void CreateForm(T*& reference) {
+        T* form = new T();
+        reference = form;
+        AddForm(form);
+    }
+
+    // Shows the main form and runs the message loop until it is closed,
+    // then fires each form's OnDestroy and deletes the forms.
+    void Run();
+
+    // The modal error box with the exception's message, or OnException
+    // when bound.
+    void ShowException(const std::exception& e);
+    TExceptionEvent OnException;
+
+    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+    std::string Title;  // the error box's title; the program's name
+
+private:
+    void AddForm(TForm* form);
+    void DestroyForms();
+    std::vector<TForm*> forms_;
+};
+
+extern TApplication* Application;
+
+}  // namespace forms

@@ -1,0 +1,91 @@
+// TControl: the base of every visible component. It wraps one FLTK widget;
+// the parent owns its children and deletes them with itself.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "forms/Classes.h"
+#include "forms/Graphics.h"
+
+class Fl_Widget;
+class Fl_Group;
+
+namespace forms {
+
+enum class TAlign : std::uint8_t { None, Top, Client };
+
+class TControl : public TObject {
+public:
+    ~TControl() override;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    // Positions are relative to the parent's client area, in pixels.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetBounds(int left, int top, int width, int height);
+
+    bool Visible() const;
+    void SetVisible(bool visible);
+
+    // Top spans the parent's client width at the top; Client fills the
+    // parent's client area. Kept when the parent changes size.
+    void SetAlign(TAlign align);
+    TAlign Align() const { return align_; }
+
+    void SetColor(TColor color);
+    TColor Color() const { return color_; }
+    void SetFont(const TFont& font);
+    const TFont& Font() const { return font_; }
+
+    TControl* Parent() const { return parent_; }
+    const std::vector<TControl*>& Controls() const { return children_; }
+
+    int Tag = 0;
+
+    // The FLTK widget, for the form layer and for tests.
+    Fl_Widget* Widget() const { return widget_; }
+
+    // Components without a visible part (timers) owned by this control.
+    void Own(TObject* component);
+
+protected:
+    // Takes the widget, which must not belong to any group yet, and puts it
+    // into the parent's client group; the widget's initial colour and font
+    // come from the parent.
+    TControl(TControl* parent, Fl_Widget* widget);
+
+    // Where children's widgets live, and the FLTK position of the client
+    // area's origin; null for a control that takes no children.
+    virtual Fl_Group* ClientGroup() const { return nullptr; }
+    virtual int ClientOriginX() const { return 0; }
+    virtual int ClientOriginY() const { return 0; }
+    // The client area in the control's own coordinates.
+    virtual void ClientRect(int& x, int& y, int& w, int& h) const;
+
+    // Applies colour and font to the widget.
+    virtual void StyleChanged();
+    // Lays out aligned children after a change of size.
+    void Realign();
+    virtual void BoundsChanged() {}
+
+private:
+    TControl* parent_;
+    Fl_Widget* widget_;
+    std::vector<TControl*> children_;
+    std::vector<std::unique_ptr<TObject>> components_;
+    TAlign align_ = TAlign::None;
+    TColor color_ = clBtnFace;
+    TFont font_;
+
+    friend class TForm;
+};
+
+}  // namespace forms

@@ -1,0 +1,172 @@
+#include "forms/Form.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+
+#include "forms/Application.h"
+#include "forms/KeyCodes.h"
+
+namespace forms {
+
+class TForm::FormWindow : public Fl_Window {
+public:
+    explicit FormWindow(TForm* owner) : Fl_Window(0, 0, 320, 240), owner_(owner) {
+        end();
+        resizable(nullptr);
+        box(FL_NO_BOX);
+        callback([](Fl_Widget* w, void*) {
+            // FLTK closes a window on Escape; a form does not.
+            if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
+            static_cast<FormWindow*>(w)->owner_->Close();
+        });
+    }
+
+    TForm* Owner() const { return owner_; }
+
+    void resize(int x, int y, int w, int h) override {
+        bool resized = w != this->w() || h != this->h();
+        Fl_Window::resize(x, y, w, h);
+        if (resized) owner_->Realign();
+    }
+
+    int handle(int event) override {
+        switch (event) {
+        case FL_PUSH:
+            if (Fl_Window::handle(event)) return 1;  // a child took it
+            MouseEvent(owner_->OnMouseDown);
+            return 1;
+        case FL_RELEASE:  // only while the form itself holds the press
+            MouseEvent(owner_->OnMouseUp);
+            return 1;
+        case FL_DRAG:
+            MoveEvent();
+            return 1;
+        case FL_MOVE:
+            Fl_Window::handle(event);
+            if (!OverChild()) MoveEvent();
+            return 1;
+        case FL_ENTER:
+            Fl_Window::handle(event);
+            return 1;
+        case FL_KEYDOWN:
+            if (Fl_Window::handle(event)) return 1;
+            return !owner_->KeyPreview && !owner_->KeyDown();
+        case FL_KEYUP:
+            if (Fl_Window::handle(event)) return 1;
+            return !owner_->KeyPreview && !owner_->KeyUp();
+        default: return Fl_Window::handle(event);
+        }
+    }
+
+private:
+    bool OverChild() const {
+        for (int i = 0; i < children(); ++i) {
+            Fl_Widget* c = child(i);
+            if (c->visible() && Fl::event_inside(c)) return true;
+        }
+        return false;
+    }
+
+    void MouseEvent(const TMouseEvent& handler) {
+        if (!handler) return;
+        TMouseButton button = Fl::event_button() == FL_RIGHT_MOUSE    ? mbRight
+                              : Fl::event_button() == FL_MIDDLE_MOUSE ? mbMiddle
+                                                                      : mbLeft;
+        bool doubleClick = Fl::event() == FL_PUSH && Fl::event_clicks() > 0;
+        handler(owner_, button, ShiftState(Fl::event_state(), doubleClick), Fl::event_x(), Fl::event_y());
+    }
+
+    void MoveEvent() {
+        if (owner_->OnMouseMove)
+            owner_->OnMouseMove(owner_, ShiftState(Fl::event_state()), Fl::event_x(), Fl::event_y());
+    }
+
+    TForm* owner_;
+};
+
+TForm::TForm() : TControl(nullptr, new FormWindow(this)) { StyleChanged(); }
+
+TForm::~TForm() = default;
+
+Fl_Window* TForm::Window() const { return static_cast<Fl_Window*>(Widget()); }
+Fl_Group* TForm::ClientGroup() const { return Window(); }
+
+os::HWND TForm::Handle() { return os::WindowHandle(Window()); }
+
+void TForm::Show() { Window()->show(); }
+
+void TForm::Close() {
+    closeRequested_ = true;
+    if (Application->MainForm() != this) Window()->hide();
+}
+
+void TForm::CenterOnScreen() {
+    int x, y, w, h;
+    Fl::screen_xywh(x, y, w, h, 0);
+    SetBounds(x + (w - Width()) / 2, y + (h - Height()) / 2, Width(), Height());
+}
+
+void TForm::SetCaption(std::string_view caption) {
+    caption_ = caption;
+    Window()->copy_label(caption_.c_str());
+}
+
+void TForm::SetOpaque(bool opaque) {
+    Window()->box(opaque ? FL_FLAT_BOX : FL_NO_BOX);
+    Window()->redraw();
+}
+
+void TForm::DoCreate() {
+    if (!OnCreate) return;
+    try {
+        OnCreate(this);
+    } catch (const std::exception& e) {
+        Application->ShowException(e);
+    }
+}
+
+void TForm::DoDestroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    if (OnDestroy) OnDestroy(this);
+}
+
+bool TForm::KeyDown() {
+    bool pass = true;
+    Word key = VirtualKey(Fl::event_key());
+    if (key && OnKeyDown) {
+        OnKeyDown(this, key, ShiftState(Fl::event_state()));
+        pass = key != 0;
+    }
+    // The typed character; FLTK has it only on the key-down event.
+    if (Fl::event_length() == 1 && OnKeyPress) {
+        char c = Fl::event_text()[0];
+        OnKeyPress(this, c);
+        pass = pass && c != 0;
+    }
+    return pass;
+}
+
+bool TForm::KeyUp() {
+    Word key = VirtualKey(Fl::event_key());
+    if (!key || !OnKeyUp) return true;
+    OnKeyUp(this, key, ShiftState(Fl::event_state()));
+    return key != 0;
+}
+
+// Sees every event before FLTK routes it, so a previewing form gets the
+// keys before its focused control.
+int TForm::Dispatch(int event, Fl_Window* window) {
+    if ((event == FL_KEYDOWN || event == FL_KEYUP) && window) {
+        if (auto* fw = dynamic_cast<FormWindow*>(window->top_window())) {
+            TForm* form = fw->Owner();
+            if (form->KeyPreview) {
+                bool pass = event == FL_KEYDOWN ? form->KeyDown() : form->KeyUp();
+                if (!pass) return 1;
+            }
+        }
+    }
+    return Fl::handle_(event, window);
+}
+
+}  // namespace forms

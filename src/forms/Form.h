@@ -1,0 +1,71 @@
+// TForm: a top-level window. It leaves its client area unpainted unless
+// made opaque, since a renderer draws there; panels over it are child
+// windows. Key events are previewed before the focused control when
+// KeyPreview is on; mouse events reach the form's handlers only where the
+// pointer is over no child control.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "forms/Control.h"
+#include "os_services/os_services.h"
+
+class Fl_Window;
+
+namespace forms {
+
+class TForm : public TControl {
+public:
+    TForm();
+    ~TForm() override;
+
+    bool KeyPreview = false;
+    TNotifyEvent OnCreate, OnDestroy;
+    TMouseEvent OnMouseDown, OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    TKeyEvent OnKeyDown, OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+
+    // The native window, created if it does not exist yet.
+    os::HWND Handle();
+    void Show();
+    // The close request: for the main form it ends the message loop. The
+    // window manager's close button and the close key take this path;
+    // Escape does not close.
+    void Close();
+    bool CloseRequested() const { return closeRequested_; }
+
+    int ClientWidth() const { return Width(); }
+    int ClientHeight() const { return Height(); }
+    void SetClientSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
+    void CenterOnScreen();
+
+    void SetCaption(std::string_view caption);
+    const std::string& Caption() const { return caption_; }
+    // Paint Color under the controls; off by default.
+    void SetOpaque(bool opaque);
+
+    Fl_Window* Window() const;
+
+protected:
+    Fl_Group* ClientGroup() const override;
+
+private:
+    class FormWindow;
+    friend class TApplication;
+    friend class FormWindow;
+    void DoCreate();
+    void DoDestroy();
+    // Key events, from the preview or from the window itself; false when a
+    // handler swallowed the key.
+    bool KeyDown();
+    bool KeyUp();
+    static int Dispatch(int event, Fl_Window* window);
+
+    std::string caption_;
+    bool closeRequested_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace forms

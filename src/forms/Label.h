@@ -1,0 +1,27 @@
+// TLabel: one line of text that sizes itself to the text in its font.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "forms/Control.h"
+
+namespace forms {
+
+class TLabel : public TControl {
+public:
+    explicit TLabel(TControl* parent);
+
+    void SetCaption(std::string_view caption);
+    std::string Caption() const { return caption_; }
+
+protected:
+    void StyleChanged() override;
+
+private:
+    class Box;
+    void AutoSize();
+    std::string caption_;
+};
+
+}  // namespace forms

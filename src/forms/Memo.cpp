@@ -1,0 +1,82 @@
+#include "forms/Memo.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Text_Buffer.H>
+#include <FL/Fl_Text_Display.H>
+
+#include "forms/FltkGlue.h"
+
+namespace forms {
+
+namespace {
+
+// No scroll bars of its own, like the original's memos: lines wider than
+// the memo run past its edge, and the wheel goes to the enclosing box.
+class MemoDisplay : public Fl_Text_Display {
+public:
+    MemoDisplay() : Fl_Text_Display(0, 0, 185, 89) {
+        end();
+        box(FL_FLAT_BOX);
+        scrollbar_width(0);
+    }
+
+    int handle(int event) override {
+        if (event == FL_MOUSEWHEEL) return 0;
+        return Fl_Text_Display::handle(event);
+    }
+};
+
+MemoDisplay* Display(Fl_Widget* widget) { return static_cast<MemoDisplay*>(widget); }
+
+}  // namespace
+
+class TMemo::MemoLines : public TStrings {
+public:
+    explicit MemoLines(Fl_Text_Buffer* buffer) : buffer_(buffer) {}
+
+protected:
+    void Changed() override { buffer_->text(Text().c_str()); }
+
+    void LineChanged(int i) override {
+        int start = buffer_->skip_lines(0, i);
+        int end = buffer_->line_end(start);
+        buffer_->replace(start, end, Get(i).c_str());
+    }
+
+private:
+    Fl_Text_Buffer* buffer_;
+};
+
+TMemo::TMemo(TControl* parent)
+    : TControl(parent, new MemoDisplay()),
+      buffer_(std::make_unique<Fl_Text_Buffer>()),
+      lines_(std::make_unique<MemoLines>(buffer_.get())) {
+    SetWordWrap(true);
+    StyleChanged();
+}
+
+TMemo::~TMemo() {
+    // The display must let go of the buffer before the buffer goes.
+    Display(Widget())->buffer(nullptr);
+}
+
+TStrings& TMemo::Lines() { return *lines_; }
+const TStrings& TMemo::Lines() const { return *lines_; }
+
+void TMemo::SetWordWrap(bool wrap) {
+    wordWrap_ = wrap;
+    Display(Widget())->wrap_mode(wrap ? Fl_Text_Display::WRAP_AT_BOUNDS : Fl_Text_Display::WRAP_NONE, 0);
+}
+
+void TMemo::StyleChanged() {
+    TControl::StyleChanged();
+    MemoDisplay* display = Display(Widget());
+    display->textfont(fltk::Face(Font()));
+    display->textsize(fltk::Size(Font()));
+    display->textcolor(fltk::Color(Font().Color));
+    // The display measures its line pitch when the buffer is attached.
+    display->buffer(nullptr);
+    display->buffer(buffer_.get());
+}
+
+}  // namespace forms

@@ -1,0 +1,35 @@
+// TMemo: a read-only multi-line text whose lines can be read and replaced
+// through Lines(). The text can be selected with the mouse and copied.
+#pragma once
+
+#include <memory>
+
+#include "forms/Control.h"
+#include "forms/Strings.h"
+
+class Fl_Text_Buffer;
+
+namespace forms {
+
+class TMemo : public TControl {
+public:
+    explicit TMemo(TControl* parent);
+    ~TMemo() override;
+
+    TStrings& Lines();
+    const TStrings& Lines() const;
+
+    void SetWordWrap(bool wrap);  // on by default
+    bool WordWrap() const { return wordWrap_; }
+
+protected:
+    void StyleChanged() override;
+
+private:
+    class MemoLines;
+    std::unique_ptr<Fl_Text_Buffer> buffer_;
+    std::unique_ptr<MemoLines> lines_;
+    bool wordWrap_ = true;
+};
+
+}  // namespace forms

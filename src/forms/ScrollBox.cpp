@@ -1,0 +1,94 @@
+#include "forms/ScrollBox.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Scroll.H>
+
+#include <algorithm>
+
+#include "forms/FltkGlue.h"
+
+namespace forms {
+
+class TScrollBox::Area : public Fl_Scroll {
+public:
+    Area() : Fl_Scroll(0, 0, 185, 41) {
+        end();
+        resizable(nullptr);
+        box(FL_NO_BOX);
+    }
+
+    // Content height below the visible area's top, for clamping.
+    int MaxScrollY() {
+        int bottom = 0;
+        int originY = y() + Fl::box_dy(box()) - yposition();
+        for (int i = 0; i < children(); ++i) {
+            Fl_Widget* c = child(i);
+            if (c == &scrollbar || c == &hscrollbar || !c->visible()) continue;
+            bottom = std::max(bottom, c->y() + c->h() - originY);
+        }
+        int bx, by, bw, bh;
+        bbox(bx, by, bw, bh);
+        return std::max(0, bottom - bh);
+    }
+
+    void ScrollToY(int y) { scroll_to(xposition(), std::clamp(y, 0, MaxScrollY())); }
+
+    int handle(int event) override {
+        // The box scrolls on the wheel wherever the pointer is inside it.
+        if (event == FL_MOUSEWHEEL && Fl::event_dy() != 0) {
+            ScrollToY(yposition() + Fl::event_dy() * scrollbar.linesize());
+            return 1;
+        }
+        return Fl_Scroll::handle(event);
+    }
+
+    // Children overlap (scroll bars over a memo): redraw all of them
+    // whenever one changed, or a partial redraw erases the ones on top.
+    void draw() override {
+        if (damage() & FL_DAMAGE_CHILD) clear_damage(damage() | FL_DAMAGE_ALL);
+        Fl_Scroll::draw();
+    }
+};
+
+namespace {
+Fl_Scroll* AreaOf(Fl_Widget* widget) { return static_cast<Fl_Scroll*>(widget); }
+}  // namespace
+
+TScrollBox::TScrollBox(TControl* parent) : TControl(parent, new Area()) { StyleChanged(); }
+
+void TScrollBox::ScrollTo(int y) {
+    static_cast<Area*>(Widget())->ScrollToY(y);
+}
+
+int TScrollBox::ScrollY() const { return AreaOf(Widget())->yposition(); }
+
+void TScrollBox::SetBorderStyle(TBorderStyle style) {
+    Widget()->box(style == TBorderStyle::Single ? FL_BORDER_BOX : FL_NO_BOX);
+    Widget()->redraw();
+}
+
+void TScrollBox::SetHorzScrollBarColor(TColor color) {
+    AreaOf(Widget())->hscrollbar.color(fltk::Color(color));
+}
+
+Fl_Group* TScrollBox::ClientGroup() const { return AreaOf(Widget()); }
+
+int TScrollBox::ClientOriginX() const {
+    Fl_Scroll* area = AreaOf(Widget());
+    return area->x() + Fl::box_dx(area->box()) - area->xposition();
+}
+
+int TScrollBox::ClientOriginY() const {
+    Fl_Scroll* area = AreaOf(Widget());
+    return area->y() + Fl::box_dy(area->box()) - area->yposition();
+}
+
+void TScrollBox::ClientRect(int& x, int& y, int& w, int& h) const {
+    Fl_Scroll* area = AreaOf(Widget());
+    x = 0;
+    y = 0;
+    w = Width() - Fl::box_dw(area->box());
+    h = Height() - Fl::box_dh(area->box());
+}
+
+}  // namespace forms

@@ -1,0 +1,7 @@
+#include "forms/SysUtils.h"
+
+namespace forms {
+
+TFormatSettings FormatSettings;
+
+}  // namespace forms
