@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <ostream>
 
 #include "main/MyRenderer.h"
 #include "support/GLRecorder.h"
@@ -80,6 +81,7 @@ TEST_F(SceneDraw, HeightsAndNormalsFollowTheWave) {
 struct StripCase {
     int C;
     float f;
+    friend std::ostream& operator<<(std::ostream& os, const StripCase& c) { return os << "C = " << c.C; }
 };
 
 class SceneStrips : public SceneDraw, public ::testing::WithParamInterface<StripCase> {};
