@@ -1,10 +1,11 @@
-// The single-key commands that work on the renderer alone: the overlay, the
-// camera reset and keys outside the table.
+// The single-key commands: the overlay, the camera reset, the panel toggles
+// and keys outside the table.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "main/MyRenderer.h"
+#include "main/RenderForm.h"
 #include "support/GLRecorder.h"
 #include "support/TestWindow.h"
 
@@ -68,6 +69,42 @@ TEST_F(KeyCommands, KeysOutsideTheTableChangeNothing) {
 
 TEST_F(KeyCommands, PanelKeysAndQuitDoNothingWithoutTheWindow) {
     for (char key : {'F', 'h', 'M', 'n', 'Z', 'Q', 'q'}) Press(key);
+    EXPECT_TRUE(r.Wireframe);
+}
+
+// The window's panels, reached through the global main window. The form is
+// built but not shown, so it has no renderer of its own.
+class KeyCommandsOnTheWindow : public KeyCommands {
+protected:
+    TRenderForm form;
+
+    void SetUp() override {
+        KeyCommands::SetUp();
+        RenderForm = &form;
+    }
+    void TearDown() override { RenderForm = nullptr; }
+};
+
+TEST_F(KeyCommandsOnTheWindow, EachPanelKeyTogglesItsPanelInEitherCase) {
+    const std::pair<char, forms::TPanel*> table[] = {
+        {'F', form.pFPS}, {'H', form.pHelp}, {'M', form.pManual}, {'N', form.pCaption}, {'Z', form.pSrc}};
+    for (const auto& [key, panel] : table) {
+        const bool start = panel->Visible();
+        Press(key);
+        EXPECT_EQ(panel->Visible(), !start) << key;
+        Press(char(key - 'A' + 'a'));
+        EXPECT_EQ(panel->Visible(), start) << key;
+        // Only its own panel moves.
+        for (const auto& [other, otherPanel] : table)
+            if (other != key) EXPECT_EQ(otherPanel->Visible(), start) << key << " moved " << other;
+    }
+}
+
+TEST_F(KeyCommandsOnTheWindow, HidingTheListingLeavesTheLightAsItIs) {
+    const auto diffuse = r.Diffuse;
+    Press('Z');
+    Press('Z');
+    EXPECT_EQ(r.Diffuse, diffuse);
     EXPECT_TRUE(r.Wireframe);
 }
 
