@@ -12,14 +12,10 @@ enum Slot { kLeft = 0, kRight = 1, kMiddle = 2, kNoButton = 3 };
 //   the left nor the right slot is down, for two-button mice.
 // - Otherwise each button is its own slot.
 int ChooseSlot(forms::TMouseButton Button, forms::TShiftState Shift, const bool (&ButtonDown)[4]) {
-    switch (Button) {
-        case forms::mbLeft:
-            return ButtonDown[kRight] ? kMiddle : kLeft;
-        case forms::mbRight:
-            if ((Shift & forms::ssShift) && !ButtonDown[kLeft] && !ButtonDown[kRight]) return kMiddle;
-            return kRight;
-        case forms::mbMiddle:
-            break;
+    if (Button == forms::mbLeft) return ButtonDown[kRight] ? kMiddle : kLeft;
+    if (Button == forms::mbRight) {
+        if ((Shift & forms::ssShift) && !ButtonDown[kLeft] && !ButtonDown[kRight]) return kMiddle;
+        return kRight;
     }
     return kMiddle;
 }
