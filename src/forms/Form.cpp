@@ -30,6 +30,8 @@ public:
     }
 
     int handle(int event) override {
+        // After OnDestroy the handlers' objects may be gone.
+        if (owner_->destroyed_) return Fl_Window::handle(event);
         switch (event) {
         case FL_PUSH:
             if (Fl_Window::handle(event)) return 1;  // a child took it
@@ -86,7 +88,10 @@ private:
 
 TForm::TForm() : TControl(nullptr, new FormWindow(this)) { StyleChanged(); }
 
-TForm::~TForm() = default;
+TForm::~TForm() {
+    destroyed_ = true;
+    Window()->hide();
+}
 
 Fl_Window* TForm::Window() const { return static_cast<Fl_Window*>(Widget()); }
 Fl_Group* TForm::ClientGroup() const { return Window(); }
@@ -160,7 +165,7 @@ int TForm::Dispatch(int event, Fl_Window* window) {
     if ((event == FL_KEYDOWN || event == FL_KEYUP) && window) {
         if (auto* fw = dynamic_cast<FormWindow*>(window->top_window())) {
             TForm* form = fw->Owner();
-            if (form->KeyPreview) {
+            if (form->KeyPreview && !form->destroyed_) {
                 bool pass = event == FL_KEYDOWN ? form->KeyDown() : form->KeyUp();
                 if (!pass) return 1;
             }

@@ -1,30 +1,18 @@
 #include "forms/Label.h"
 
 #include <FL/Fl_Box.H>
-#include <FL/fl_draw.H>
 
 namespace forms {
 
-// Draws its text itself: FLTK's label drawing would read '@' and '&'.
-class TLabel::Box : public Fl_Box {
-public:
-    explicit Box(TLabel* owner) : Fl_Box(0, 0, 65, 13), owner_(owner) { box(FL_FLAT_BOX); }
-
-    void draw() override {
-        draw_box();
-        fl_font(labelfont(), labelsize());
-        fl_color(labelcolor());
-        fl_draw(owner_->caption_.c_str(), x(), y() + fl_height() - fl_descent());
-    }
-
-private:
-    TLabel* owner_;
-};
-
-TLabel::TLabel(TControl* parent) : TControl(parent, new Box(this)) { StyleChanged(); }
+TLabel::TLabel(TControl* parent) : TControl(parent, new Fl_Box(0, 0, 65, 13)) {
+    Widget()->box(FL_FLAT_BOX);
+    Widget()->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+    StyleChanged();
+}
 
 void TLabel::SetCaption(std::string_view caption) {
     caption_ = caption;
+    Widget()->copy_label(caption_.c_str());
     AutoSize();
 }
 
@@ -34,9 +22,13 @@ void TLabel::StyleChanged() {
 }
 
 void TLabel::AutoSize() {
-    fl_font(Widget()->labelfont(), Widget()->labelsize());
-    int width = int(fl_width(caption_.c_str(), int(caption_.size())) + 0.5);
-    SetBounds(Left(), Top(), width, fl_height());
+    // The height is the font's line height, also for an empty caption.
+    int width = 0, height = 0, spaceWidth = 0;
+    if (!caption_.empty()) Widget()->measure_label(width, height);
+    Widget()->copy_label(" ");
+    Widget()->measure_label(spaceWidth, height);
+    Widget()->copy_label(caption_.c_str());
+    SetBounds(Left(), Top(), width, height);
 }
 
 }  // namespace forms

@@ -19,7 +19,6 @@ protected:
     void StyleChanged() override;
 
 private:
-    class Box;
     void AutoSize();
     std::string caption_;
 };

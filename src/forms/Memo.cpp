@@ -3,6 +3,9 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Text_Buffer.H>
 #include <FL/Fl_Text_Display.H>
+#include <FL/fl_draw.H>
+
+#include <cstdlib>
 
 #include "forms/FltkGlue.h"
 
@@ -62,6 +65,18 @@ TMemo::~TMemo() {
 
 TStrings& TMemo::Lines() { return *lines_; }
 const TStrings& TMemo::Lines() const { return *lines_; }
+
+std::string TMemo::Text() const {
+    char* text = buffer_->text();
+    std::string copy = text;
+    std::free(text);
+    return copy;
+}
+
+int TMemo::LineHeight() const {
+    fl_font(fltk::Face(Font()), fltk::Size(Font()));
+    return fl_height();
+}
 
 void TMemo::SetWordWrap(bool wrap) {
     wordWrap_ = wrap;

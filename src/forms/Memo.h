@@ -19,6 +19,11 @@ public:
     TStrings& Lines();
     const TStrings& Lines() const;
 
+    // The text as the memo holds it, lines joined with line breaks.
+    std::string Text() const;
+    // The pixel distance between two lines in the memo's font.
+    int LineHeight() const;
+
     void SetWordWrap(bool wrap);  // on by default
     bool WordWrap() const { return wordWrap_; }
 

@@ -1,8 +1,8 @@
 #include "forms/Panel.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Box.H>
 #include <FL/Fl_Double_Window.H>
-#include <FL/fl_draw.H>
 
 namespace forms {
 
@@ -15,10 +15,17 @@ constexpr int kBevel = 1;
 // cost.
 class TPanel::Window : public Fl_Double_Window {
 public:
-    explicit Window(TPanel* owner) : Fl_Double_Window(0, 0, 185, 41), owner_(owner) {
+    Window() : Fl_Double_Window(0, 0, 185, 41), caption(kBevel, kBevel, 185 - 2 * kBevel, 41 - 2 * kBevel) {
         end();
         resizable(nullptr);
         box(FL_THIN_UP_BOX);
+        caption.box(FL_NO_BOX);
+        caption.align(FL_ALIGN_CENTER | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
+    }
+
+    void resize(int x, int y, int w, int h) override {
+        Fl_Double_Window::resize(x, y, w, h);
+        caption.resize(kBevel, kBevel, w - 2 * kBevel, h - 2 * kBevel);
     }
 
     int handle(int event) override {
@@ -36,30 +43,33 @@ public:
 
     void draw() override {
         draw_box(box(), 0, 0, w(), h(), color());
-        const std::string& caption = owner_->Caption();
-        if (!caption.empty()) {
-            fl_font(labelfont(), labelsize());
-            fl_color(labelcolor());
-            Fl_Align align = owner_->alignment_ == TAlignment::Center ? FL_ALIGN_CENTER : FL_ALIGN_LEFT;
-            fl_draw(caption.c_str(), kBevel, 0, w() - 2 * kBevel, h(), align | FL_ALIGN_INSIDE, nullptr, 0);
-        }
         for (int i = 0; i < children(); ++i) draw_child(*child(i));
     }
 
-private:
-    TPanel* owner_;
+    Fl_Box caption;  // the first child, so every control lies over it
 };
 
-TPanel::TPanel(TControl* parent) : TControl(parent, new Window(this)) { StyleChanged(); }
+TPanel::TPanel(TControl* parent) : TControl(parent, new Window()) { StyleChanged(); }
 
 void TPanel::SetCaption(std::string_view caption) {
     caption_ = caption;
+    static_cast<Window*>(Widget())->caption.copy_label(caption_.c_str());
     Widget()->redraw();
 }
 
 void TPanel::SetAlignment(TAlignment alignment) {
     alignment_ = alignment;
+    Fl_Align horizontal = alignment == TAlignment::Center ? FL_ALIGN_CENTER : FL_ALIGN_LEFT;
+    static_cast<Window*>(Widget())->caption.align(horizontal | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
     Widget()->redraw();
+}
+
+void TPanel::StyleChanged() {
+    TControl::StyleChanged();
+    Fl_Box& caption = static_cast<Window*>(Widget())->caption;
+    caption.labelfont(Widget()->labelfont());
+    caption.labelsize(Widget()->labelsize());
+    caption.labelcolor(Widget()->labelcolor());
 }
 
 void TPanel::SetBorderWidth(int width) {

@@ -24,6 +24,7 @@ public:
     int BorderWidth() const { return borderWidth_; }
 
 protected:
+    void StyleChanged() override;
     Fl_Group* ClientGroup() const override;
     void ClientRect(int& x, int& y, int& w, int& h) const override;
 

@@ -74,6 +74,9 @@ public:
     CmyRenderer* Renderer = nullptr;
 
 private:
+    // Lets the user quit with Q when no renderer could be made.
+    void FormKeyPress(forms::TObject* Sender, char& Key);
+
     // Fills mSRC with the listing and lays the scroll bars over it, binding
     // each handler only after its position is set.
     void CreateLightControls();

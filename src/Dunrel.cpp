@@ -1,0 +1,29 @@
+// The program entry: the application object, the one window, the loop.
+#include <cstdio>
+#include <cstdlib>
+
+#include "Renderer_Class/Renderer_Class.h"
+#include "forms/Forms.h"
+#include "main/RenderForm.h"
+#include "os_services/os_services.h"
+
+int main() {
+    forms::Application->Initialize();
+    try {
+        // Every window must be made with the visual the GL context needs.
+        os::PrepareWindowVisual(CGLR::PixelFormatRequest());
+    } catch (const os::EOSError& e) {
+        if (e.ErrorCode == os::ERROR_NO_DISPLAY) {
+            const char* display = std::getenv("DISPLAY");
+            std::fprintf(stderr,
+                         "dunrel: cannot open the X display %s; run it in an X session or set DISPLAY "
+                         "to a running X server.\n",
+                         display && *display ? display : "(DISPLAY is not set)");
+            return 1;
+        }
+        // Any other failure is reported when the renderer makes its context.
+    }
+    forms::Application->CreateForm(RenderForm);
+    forms::Application->Run();
+    return 0;
+}

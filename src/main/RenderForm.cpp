@@ -1,0 +1,133 @@
+#include "main/RenderForm.h"
+
+#include "main/FormTexts.h"
+#include "main/MyRenderer.h"
+#include "os_services/os_services.h"
+
+TRenderForm* RenderForm = nullptr;
+
+namespace {
+
+using forms::TFont;
+using forms::TFontStyle;
+
+const TFont kCaptionFont{"Arial", -19, TFontStyle::Bold, forms::clYellow};
+const TFont kTealFont{"Arial", -19, TFontStyle::Bold, forms::clTeal};
+const TFont kReadoutFont{"MS Sans Serif", -11, TFontStyle::Regular, forms::clYellow};
+const TFont kMemoFont{"MS Sans Serif", -8, TFontStyle::Regular, forms::clYellow};
+
+forms::TPanel* NewPanel(forms::TControl* parent, int l, int t, int w, int h, const TFont& font) {
+    auto* panel = new forms::TPanel(parent);
+    panel->SetBounds(l, t, w, h);
+    panel->SetColor(forms::clBlack);
+    panel->SetFont(font);
+    return panel;
+}
+
+forms::TMemo* NewMemo(forms::TControl* parent, int l, int t, int w, int h,
+                      const std::vector<std::string>& lines) {
+    auto* memo = new forms::TMemo(parent);
+    memo->SetBounds(l, t, w, h);
+    memo->SetColor(forms::clBlack);
+    memo->SetFont(kMemoFont);
+    memo->Lines().Assign(lines);
+    return memo;
+}
+
+}  // namespace
+
+TRenderForm::TRenderForm() {
+    SetCaption("Kalvimo - Dunrel");
+    SetColor(forms::clBlack);
+    SetFont(TFont{"MS Sans Serif", -11, TFontStyle::Regular, forms::clWindowText});
+    SetClientSize(928, 603);
+    CenterOnScreen();
+    KeyPreview = true;
+
+    pCaption = NewPanel(this, 0, 0, 928, 41, kCaptionFont);
+    pCaption->SetAlign(forms::TAlign::Top);
+    pCaption->SetCaption("Kalvimo - Dunrel ");
+
+    pHelp = NewPanel(this, 0, 49, 113, 216, kTealFont);
+    Memo1 = NewMemo(pHelp, 8, 8, 97, 201, KeySummaryLines());
+
+    pFPS = NewPanel(this, 872, 537, 57, 20, kReadoutFont);
+    pFPS->SetAlignment(forms::TAlignment::LeftJustify);
+    Label1 = new forms::TLabel(pFPS);
+    Label1->SetBounds(3, 3, 23, 13);
+    Label1->SetFont(kReadoutFont);
+    Label1->SetCaption("FPS:");
+    lFPS = new forms::TLabel(pFPS);
+    lFPS->SetBounds(27, 3, 3, 13);
+    lFPS->SetCaption("");
+
+    pSrc = NewPanel(this, 576, 49, 353, 360, kCaptionFont);
+    pSrc->SetBorderWidth(5);
+    ScrollBox1 = new forms::TScrollBox(pSrc);
+    ScrollBox1->SetAlign(forms::TAlign::Client);
+    ScrollBox1->SetHorzScrollBarColor(forms::clYellow);
+    mSRC = NewMemo(ScrollBox1, 0, 0, 325, 800, {});
+    CreateLightControls();
+
+    pManual = NewPanel(this, 0, 280, 428, 321, kTealFont);
+    pManual->SetBorderWidth(8);
+    ScrollBox2 = new forms::TScrollBox(pManual);
+    ScrollBox2->SetAlign(forms::TAlign::Client);
+    ScrollBox2->SetBorderStyle(forms::TScrollBox::TBorderStyle::Single);
+    Memo3 = NewMemo(ScrollBox2, 0, 0, 390, 500, ReferenceLines());
+    Memo3->SetWordWrap(false);
+
+    Timer1 = new forms::TTimer(this);
+    Timer1->OnTimer = forms::TNotifyEvent::Bind<&TRenderForm::Timer1Timer>(this);
+
+    OnCreate = forms::TNotifyEvent::Bind<&TRenderForm::FormCreate>(this);
+    OnDestroy = forms::TNotifyEvent::Bind<&TRenderForm::FormDestroy>(this);
+    // Replaced by the renderer's handler once there is a renderer.
+    OnKeyPress = forms::TKeyPressEvent::Bind<&TRenderForm::FormKeyPress>(this);
+}
+
+TRenderForm::~TRenderForm() = default;
+
+void TRenderForm::FormCreate(forms::TObject*) {
+    os::ShowWindow(Handle(), os::SW_SHOWMAXIMIZED);
+    forms::FormatSettings.DecimalSeparator = '.';
+
+    pFPS->SetLeft(ClientWidth() - pFPS->Width());
+    pFPS->SetTop(ClientHeight() - pFPS->Height());
+    pSrc->SetLeft(ClientWidth() - pSrc->Width());
+    pManual->SetTop(ClientHeight() - pManual->Height());
+
+    try {
+        Renderer = new CmyRenderer(Handle());
+    } catch (...) {
+        // Nothing will draw the picture, so the form paints its black.
+        SetOpaque(true);
+        throw;
+    }
+    Renderer->ViewWidth = Width();
+    Renderer->ViewHeight = Height();
+
+    CGLR* r = Renderer;
+    OnMouseDown = forms::TMouseEvent::Bind<&CGLR::MouseDown>(r);
+    OnMouseUp = forms::TMouseEvent::Bind<&CGLR::MouseUp>(r);
+    OnMouseMove = forms::TMouseMoveEvent::Bind<&CGLR::MouseMove>(r);
+    OnKeyPress = forms::TKeyPressEvent::Bind<&CGLR::KeyPress>(r);
+    OnKeyDown = forms::TKeyEvent::Bind<&CGLR::KeyDown>(r);
+    OnKeyUp = forms::TKeyEvent::Bind<&CGLR::KeyUp>(r);
+    Renderer->Resume();
+}
+
+void TRenderForm::FormDestroy(forms::TObject*) {
+    if (!Renderer) return;
+    Renderer->Terminate();
+    Renderer->Free();  // waits for the thread, running its last steps
+    Renderer = nullptr;
+}
+
+void TRenderForm::Timer1Timer(forms::TObject*) {
+    if (Renderer) lFPS->SetCaption(FormatRate(Renderer->FPS));
+}
+
+void TRenderForm::FormKeyPress(forms::TObject*, char& Key) {
+    if (Key == 'q' || Key == 'Q') Close();
+}
