@@ -1,0 +1,160 @@
+// The main window on the test's X server with a real renderer: layout
+// after creation, the readout, and where mouse and keys go.
+#include <gtest/gtest.h>
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+
+#include <cstring>
+#include <regex>
+
+#include "forms/Forms.h"
+#include "main/FormTexts.h"
+#include "main/MyRenderer.h"
+#include "main/RenderForm.h"
+
+namespace {
+
+class RenderFormTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        forms::Application->Initialize();
+        static const bool prepared = [] {
+            os::PrepareWindowVisual(CGLR::PixelFormatRequest());
+            return true;
+        }();
+        (void)prepared;
+    }
+
+    void SetUp() override {
+        form = new TRenderForm();
+        RenderForm = form;
+        form->OnCreate(form);
+        Fl::flush();
+        Fl::screen_xywh(sx, sy, sw, sh, 0);
+        ASSERT_NE(form->Renderer, nullptr);
+    }
+
+    void TearDown() override {
+        form->OnDestroy(form);
+        EXPECT_EQ(form->Renderer, nullptr);
+        delete form;
+        RenderForm = nullptr;
+    }
+
+    void Mouse(int event, int x, int y) {
+        Fl::e_x = x;
+        Fl::e_y = y;
+        Fl::e_x_root = x;
+        Fl::e_y_root = y;
+        Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
+        Fl::e_state = event == FL_RELEASE ? 0 : FL_BUTTON1;
+        Fl::e_clicks = 0;
+        Fl::handle(event, form->Window());
+    }
+
+    void Key(int event, int key, const char* text) {
+        static char buffer[8];
+        std::strncpy(buffer, text, sizeof buffer - 1);
+        Fl::e_keysym = key;
+        Fl::e_state = 0;
+        Fl::e_text = buffer;
+        Fl::e_length = int(std::strlen(buffer));
+        Fl::handle(event, form->Window());
+    }
+
+    TRenderForm* form = nullptr;
+    int sx = 0, sy = 0, sw = 0, sh = 0;
+};
+
+TEST_F(RenderFormTest, CoversTheScreenWithThePanelsFlushToTheirEdges) {
+    EXPECT_EQ(form->Window()->x_root(), sx);
+    EXPECT_EQ(form->Window()->y_root(), sy);
+    EXPECT_EQ(form->Width(), sw);
+    EXPECT_EQ(form->Height(), sh);
+    EXPECT_EQ(form->ClientWidth(), sw);
+    EXPECT_EQ(form->ClientHeight(), sh);
+    EXPECT_EQ(form->Renderer->ViewWidth, sw);
+    EXPECT_EQ(form->Renderer->ViewHeight, sh);
+    EXPECT_STREQ(form->Window()->label(), "Kalvimo - Dunrel");
+
+    struct Box { forms::TControl* c; int l, t, w, h; };
+    const Box boxes[] = {
+        {form->pCaption, 0, 0, sw, 41},
+        {form->pHelp, 0, 49, 113, 216},
+        {form->pFPS, sw - 57, sh - 20, 57, 20},
+        {form->pSrc, sw - 353, 49, 353, 360},
+        {form->pManual, 0, sh - 321, 428, 321},
+        {form->ScrollBox1, 6, 6, 341, 348},
+        {form->mSRC, 0, 0, 325, 800},
+        {form->ScrollBox2, 9, 9, 410, 303},
+        {form->Memo3, 0, 0, 390, 500},
+        {form->Memo1, 8, 8, 97, 201},
+        {form->Label1, 3, 3, form->Label1->Width(), 13},
+    };
+    for (const Box& b : boxes) {
+        EXPECT_EQ(b.c->Left(), b.l) << &b - boxes;
+        EXPECT_EQ(b.c->Top(), b.t) << &b - boxes;
+        EXPECT_EQ(b.c->Width(), b.w) << &b - boxes;
+        EXPECT_EQ(b.c->Height(), b.h) << &b - boxes;
+        EXPECT_TRUE(b.c->Visible());
+    }
+    EXPECT_EQ(form->Memo1->Lines().Count(), 15);
+    EXPECT_EQ(form->Memo3->Lines().Count(), 36);
+    EXPECT_FALSE(form->Memo3->WordWrap());
+    EXPECT_EQ(form->pCaption->Caption(), "Kalvimo - Dunrel ");
+    EXPECT_EQ(form->Label1->Caption(), "FPS:");
+    EXPECT_EQ(forms::FormatSettings.DecimalSeparator, '.');
+}
+
+TEST_F(RenderFormTest, TheReadoutTimerWritesTheFrameRate) {
+    EXPECT_EQ(form->Timer1->Interval, 1000);
+    EXPECT_EQ(form->lFPS->Caption(), "");
+    while (form->lFPS->Caption().empty()) Fl::wait(1.0);
+    EXPECT_TRUE(std::regex_match(form->lFPS->Caption(), std::regex(R"(\d{1,3}\.\d|\d\.\d\dE\+\d+)")))
+        << form->lFPS->Caption();
+    EXPECT_GT(form->lFPS->Width(), 0);
+}
+
+TEST_F(RenderFormTest, MouseOverAPanelMissesTheRendererOverThePictureItHits) {
+    CmyRenderer& r = *form->Renderer;
+    const int overHelp[] = {50, 100}, overCaption[] = {sw / 2, 20};
+    for (const int* p : {overHelp, overCaption}) {
+        Mouse(FL_PUSH, p[0], p[1]);
+        EXPECT_FALSE(r.ButtonDown[0]);
+        Mouse(FL_RELEASE, p[0], p[1]);
+    }
+    const int x = sw / 2, y = sh / 2;  // the uncovered picture
+    Mouse(FL_PUSH, x, y);
+    EXPECT_TRUE(r.ButtonDown[0]);
+    EXPECT_EQ(r.DownPos[0].x, x);
+    EXPECT_EQ(r.DownPos[0].y, y);
+    Mouse(FL_RELEASE, x + 3, y);
+    EXPECT_FALSE(r.ButtonDown[0]);
+    EXPECT_EQ(r.DragDelta[0].x, 3);
+
+    form->pHelp->SetVisible(false);  // a hidden panel uncovers the picture
+    Mouse(FL_PUSH, overHelp[0], overHelp[1]);
+    EXPECT_TRUE(r.ButtonDown[0]);
+    Mouse(FL_RELEASE, overHelp[0], overHelp[1]);
+}
+
+TEST_F(RenderFormTest, KeysReachTheRendererWhicheverControlHasTheFocusAndEscapeDoesNotClose) {
+    CmyRenderer& r = *form->Renderer;
+    Fl::focus(form->mSRC->Widget());
+    Key(FL_KEYDOWN, 'w', "w");
+    EXPECT_TRUE(r.Keys['W']);
+    Key(FL_KEYUP, 'w', "");
+    EXPECT_FALSE(r.Keys['W']);
+
+    Fl::focus(form->sDIM->Widget());
+    Key(FL_KEYDOWN, 'h', "h");  // the renderer's command toggles the key summary
+    EXPECT_FALSE(form->pHelp->Visible());
+    Key(FL_KEYUP, 'h', "");
+
+    Key(FL_KEYDOWN, FL_Escape, "\033");
+    EXPECT_FALSE(form->CloseRequested());
+    EXPECT_TRUE(form->Window()->shown());
+}
+
+}  // namespace
