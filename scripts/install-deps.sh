@@ -12,8 +12,9 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils
 )
 if [[ "${1:-}" == "--test" ]]; then
-  # End-to-end runs need a real window manager and a comma locale.
-  packages+=(openbox locales-all)
+  # End-to-end runs need a real window manager and a comma locale; the suite
+  # is Python and closes windows through the window manager with wmctrl.
+  packages+=(openbox locales-all python3 wmctrl)
 fi
 
 missing=()

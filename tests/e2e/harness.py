@@ -1,0 +1,348 @@
+"""Runs the real program on a private X server and reads it back as a user
+would see it: the X window tree, screenshots and the texts it draws.
+
+Every wait polls for its condition until a generous deadline, so the suite
+holds on a loaded machine without fixed sleeps deciding anything."""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+
+BINARY = os.environ.get("DUNREL_BINARY", "build/dunrel")
+TEXT_PROBE = os.environ.get("DUNREL_TEXT_PROBE", "")
+TITLE = "Kalvimo - Dunrel"
+DEADLINE = 20.0  # seconds; a waiting limit against hangs, never a measurement
+
+
+def wait_until(condition, timeout=DEADLINE, interval=0.05, what="condition"):
+    """Polls condition() until it returns something true and returns it."""
+    end = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > end:
+            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Image:
+    """An RGB screenshot of a rectangle of the screen."""
+
+    def __init__(self, x, y, width, height, data):
+        self.x, self.y, self.width, self.height, self.data = x, y, width, height, data
+
+    def pixel(self, x, y):
+        """The colour at screen coordinates (x, y)."""
+        at = ((y - self.y) * self.width + (x - self.x)) * 3
+        return tuple(self.data[at:at + 3])
+
+    def crop(self, x, y, width, height):
+        rows = []
+        for row in range(y - self.y, y - self.y + height):
+            at = (row * self.width + (x - self.x)) * 3
+            rows.append(self.data[at:at + width * 3])
+        return Image(x, y, width, height, b"".join(rows))
+
+    def samples(self, step, skip=()):
+        """Every step-th pixel in both directions, outside the rectangles in
+        skip, as a dict from screen point to colour."""
+        out = {}
+        for row in range(0, self.height, step):
+            base = row * self.width * 3
+            line = self.data[base:base + self.width * 3]
+            sy = self.y + row
+            for col in range(0, self.width, step):
+                sx = self.x + col
+                if any(rx <= sx < rx + rw and ry <= sy < ry + rh for rx, ry, rw, rh in skip):
+                    continue
+                at = col * 3
+                out[(sx, sy)] = (line[at], line[at + 1], line[at + 2])
+        return out
+
+
+def is_wire_grey(colour):
+    """The wire overlay's colour, 0.3 grey, as (77, 77, 77) give or take."""
+    r, g, b = colour
+    return abs(r - 77) <= 10 and abs(g - 77) <= 10 and abs(b - 77) <= 10 \
+        and max(r, g, b) - min(r, g, b) <= 6
+
+
+def _close(a, b, tolerance):
+    return all(abs(p - q) <= tolerance for p, q in zip(a, b))
+
+
+class Window:
+    def __init__(self, wid, x, y, width, height, mapped=None):
+        self.id, self.x, self.y, self.width, self.height = wid, x, y, width, height
+        self.mapped = mapped
+
+    @property
+    def rect(self):
+        return (self.x, self.y, self.width, self.height)
+
+    def __repr__(self):
+        state = "" if self.mapped is None else (" mapped" if self.mapped else " unmapped")
+        return f"<{self.id} {self.width}x{self.height}+{self.x}+{self.y}{state}>"
+
+
+class XServer:
+    """A private Xvfb with its own authority file, optionally with openbox."""
+
+    def __init__(self, size="1280x1024x24", args=(), window_manager=False):
+        self.size = size
+        self.width, self.height = (int(v) for v in size.split("x")[:2])
+        self.dir = tempfile.mkdtemp(prefix="dunrel-e2e-")
+        authority = os.path.join(self.dir, "Xauthority")
+        cookie = os.urandom(16)
+        # One entry for any display number (family "wild", empty number):
+        # the server's number is known only once it has started.
+        name = b"MIT-MAGIC-COOKIE-1"
+        with open(authority, "wb") as f:
+            f.write(b"\xff\xff" + b"\x00\x00" + b"\x00\x00"
+                    + len(name).to_bytes(2, "big") + name
+                    + len(cookie).to_bytes(2, "big") + cookie)
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size,
+             "-nolisten", "tcp", "-noreset", "-auth", authority, *args],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(read_end)
+        if not number.strip():
+            self.xvfb.wait()
+            raise RuntimeError(f"Xvfb did not start (status {self.xvfb.returncode})")
+        self.display = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.display, XAUTHORITY=authority)
+        self.wm = None
+        if window_manager:
+            self.wm = subprocess.Popen(
+                ["openbox", "--sm-disable", "--config-file", "/dev/null"],
+                env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]), what="openbox")
+
+    def close(self):
+        for proc in (self.wm, self.xvfb):
+            if proc and proc.poll() is None:
+                proc.terminate()
+                try:
+                    proc.wait(5)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+                    proc.wait()
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def run(self, argv, check=False):
+        done = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=30)
+        if check and done.returncode != 0:
+            raise AssertionError(f"{argv} failed: {done.stderr.strip()}")
+        return done.stdout
+
+    def xdotool(self, *args):
+        return self.run(["xdotool", *[str(a) for a in args]], check=True)
+
+    def grab(self, x=0, y=0, width=None, height=None):
+        width = self.width - x if width is None else width
+        height = self.height - y if height is None else height
+        data = subprocess.run(
+            ["import", "-silent", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
+             "+repage", "-depth", "8", "rgb:-"],
+            env=self.env, capture_output=True, timeout=30, check=True).stdout
+        if len(data) != width * height * 3:
+            raise AssertionError(f"screenshot of {len(data)} bytes, not {width}x{height} RGB")
+        return Image(x, y, width, height, data)
+
+    def window_info(self, wid):
+        out = self.run(["xwininfo", "-id", wid])
+        if not out:
+            return None
+        values = dict(re.findall(r"^\s*([A-Za-z -]+):\s*(.*)$", out, re.M))
+        return {
+            "x": int(values["Absolute upper-left X"]), "y": int(values["Absolute upper-left Y"]),
+            "width": int(values["Width"]), "height": int(values["Height"]),
+            "border": int(values["Border width"]),
+            "mapped": values["Map State"] == "IsViewable",
+            "map_state": values["Map State"],
+        }
+
+    def children(self, wid):
+        """The child windows of wid with their absolute geometry and map state."""
+        out = self.run(["xwininfo", "-children", "-id", wid])
+        found = []
+        for wid_child, w, h, ax, ay in re.findall(
+                r"^\s+(0x[0-9a-f]+) .*?\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+)\s*$",
+                out, re.M):
+            info = self.window_info(wid_child)
+            mapped = info["map_state"] != "IsUnMapped" if info else None
+            found.append(Window(wid_child, int(ax), int(ay), int(w), int(h), mapped))
+        return found
+
+    def top_level_windows(self):
+        """Client windows that carry a name (under a window manager too)."""
+        out = self.run(["xdotool", "search", "--onlyvisible", "--name", "."])
+        return [f"0x{int(w):x}" for w in out.split()]
+
+    def window_name(self, wid):
+        out = self.run(["xprop", "-id", wid, "WM_NAME"])
+        match = re.search(r'= "(.*)"', out)
+        return match.group(1) if match else None
+
+
+class Dunrel:
+    """The program under test, started on a server with its own output files."""
+
+    def __init__(self, server, env=None, prefix=(), probe=True):
+        self.server = server
+        self.stdout_path = os.path.join(server.dir, "stdout")
+        self.stderr_path = os.path.join(server.dir, "stderr")
+        self.text_log = os.path.join(server.dir, f"texts-{time.monotonic_ns()}")
+        run_env = dict(server.env, LC_ALL="C", LANG="C")
+        if probe and TEXT_PROBE:
+            run_env["LD_PRELOAD"] = TEXT_PROBE
+            run_env["DUNREL_TEXT_LOG"] = self.text_log
+        run_env.update(env or {})
+        self.env = run_env
+        with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
+            self.proc = subprocess.Popen([*prefix, os.path.abspath(BINARY)], env=run_env,
+                                         stdout=out, stderr=err, stdin=subprocess.DEVNULL)
+        self.window = None
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGKILL)
+            self.proc.wait()
+
+    @property
+    def stderr(self):
+        with open(self.stderr_path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def placed_texts(self):
+        """Every string the program has drawn so far, in drawing order, as
+        (x, y, text) with the baseline's place in the window drawn into."""
+        try:
+            with open(self.text_log, encoding="utf-8", errors="replace") as f:
+                lines = f.read().split("\n")
+        except FileNotFoundError:
+            return []
+        placed = []
+        for line in lines:
+            parts = line.split(" ", 2)
+            if len(parts) == 3:
+                placed.append((int(parts[0]), int(parts[1]), parts[2]))
+        return placed
+
+    def texts(self):
+        return [text for _, _, text in self.placed_texts()]
+
+    def find_window(self, title=TITLE):
+        out = self.server.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"])
+        ids = out.split()
+        return f"0x{int(ids[0]):x}" if ids else None
+
+    def wait_window(self):
+        def ready():
+            if self.proc.poll() is not None:
+                raise AssertionError(f"the program ended with status {self.proc.returncode}: "
+                                     f"{self.stderr.strip()}")
+            return self.find_window()
+        self.window = wait_until(ready, what="the main window")
+        return self.window
+
+    def panels(self):
+        return self.server.children(self.window)
+
+    def wait_exit(self, timeout=DEADLINE):
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"the program did not end within {timeout:.0f} s") from None
+
+    def key(self, *keys):
+        self.server.xdotool("key", "--delay", "30", *keys)
+
+
+def panel_layout(width, height):
+    """Where each panel belongs on a screen of the given size."""
+    return {
+        "pCaption": (0, 0, width, 41),
+        "pHelp": (0, 49, 113, 216),
+        "pFPS": (width - 57, height - 20, 57, 20),
+        "pSrc": (width - 353, 49, 353, 360),
+        "pManual": (0, height - 321, 428, 321),
+    }
+
+
+class Picture:
+    """Tells a change of the view from the animation of the surface.
+
+    The walls, the marker and the background hold still while the view does;
+    only the rippling surface moves. Pixels that agree over a few shots at
+    rest are that still part; a change of view changes many of them."""
+
+    STEP = 3
+
+    def __init__(self, server, skip):
+        self.server, self.skip = server, skip
+        shots = []
+        for _ in range(3):
+            shots.append(server.grab().samples(self.STEP, skip))
+            time.sleep(0.25)
+        first = shots[0]
+        self.reference = {p: c for p, c in first.items()
+                          if c != (0, 0, 0) and all(_close(c, s[p], 6) for s in shots[1:])}
+        if len(self.reference) < 1000:
+            raise AssertionError(f"only {len(self.reference)} still, lit pixels in the picture")
+
+    def changed(self, shot=None):
+        """The share of the still pixels that differ from the reference."""
+        shot = shot or self.server.grab().samples(self.STEP, self.skip)
+        moved = sum(1 for p, c in self.reference.items() if not _close(c, shot[p], 24))
+        return moved / len(self.reference)
+
+    def wire_pixels(self, shot=None):
+        """How many of the still pixels show the wire overlay's grey."""
+        shot = shot or self.server.grab().samples(self.STEP, self.skip)
+        return sum(1 for p in self.reference if is_wire_grey(shot[p]))
+
+
+class AppTestCase(unittest.TestCase):
+    """Starts a server and the program for each test; stops both after it."""
+
+    SIZE = "1280x1024x24"
+    XVFB_ARGS = ()
+    WINDOW_MANAGER = False
+
+    def start(self, env=None, prefix=(), size=None, xvfb_args=None, window_manager=None):
+        self.server = XServer(size or self.SIZE, self.XVFB_ARGS if xvfb_args is None else xvfb_args,
+                              self.WINDOW_MANAGER if window_manager is None else window_manager)
+        self.addCleanup(self.server.close)
+        self.app = Dunrel(self.server, env, prefix)
+        self.addCleanup(self.app.stop)
+        return self.app
+
+    def start_window(self, **kwargs):
+        app = self.start(**kwargs)
+        app.wait_window()
+        return app
+
+    def panel_shown(self, name):
+        """Whether a mapped child window stands at the named panel's place.
+        A hidden panel may be unmapped or have no window at all."""
+        want = panel_layout(self.server.width, self.server.height)[name]
+        return any(child.rect == want and child.mapped for child in self.app.panels())
+
+    def visible_panels(self):
+        return [c.rect for c in self.app.panels() if c.mapped]

@@ -1,0 +1,95 @@
+"""What the user sees when something the program needs is missing."""
+
+import os
+import re
+import subprocess
+import unittest
+
+from harness import BINARY, DEADLINE, TEXT_PROBE, AppTestCase, XServer, wait_until
+
+ERROR_LINE = re.compile(r"^System Error\.  Code: -?\d+\.$")
+
+
+class NoDisplay(unittest.TestCase):
+    def run_without_display(self, display):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "XAUTHORITY")}
+        if display is not None:
+            env["DISPLAY"] = display
+        done = subprocess.run([os.path.abspath(BINARY)], env=env, capture_output=True,
+                              text=True, timeout=DEADLINE, stdin=subprocess.DEVNULL)
+        # A negative status is a signal: a crash or an abort, not an exit.
+        self.assertGreater(done.returncode, 0, f"status {done.returncode}: {done.stderr!r}")
+        lines = done.stderr.strip().split("\n")
+        self.assertEqual(len(lines), 1, f"not one line: {done.stderr!r}")
+        self.assertRegex(lines[0], re.compile("display", re.I))
+        self.assertRegex(lines[0], re.compile("DISPLAY"),
+                         "the message should tell the user what to set")
+        return lines[0]
+
+    def test_display_unset(self):
+        self.run_without_display(None)
+
+    def test_display_unreachable(self):
+        line = self.run_without_display(":4999")
+        self.assertIn(":4999", line)
+
+
+class ErrorBox(AppTestCase):
+    """The rendering context cannot be made: the error box shows the
+    system's message, and the window stays usable without a picture."""
+
+    def error_box_then_quit(self, detail=None):
+        app = self.app
+        texts = wait_until(lambda: [t for t in app.texts() if ERROR_LINE.match(t)],
+                           what="the error message to be drawn")
+        self.assertTrue(texts)
+        if detail:
+            self.assertTrue(any(detail in t for t in app.texts()),
+                            f"no drawn text names {detail!r}: {app.texts()}")
+
+        def box():
+            main = app.find_window()
+            others = [w for w in self.server.top_level_windows() if w != main]
+            return others[0] if others else None
+        box_id = wait_until(box, what="the error box")
+        info = self.server.window_info(box_id)
+        self.server.xdotool("mousemove", info["x"] + info["width"] // 2,
+                            info["y"] + info["height"] // 2)
+        self.server.xdotool("key", "Return")
+        wait_until(lambda: box_id not in self.server.top_level_windows(),
+                   what="the error box to close")
+        app.wait_window()
+        self.assertIsNone(app.proc.poll())
+        app.key("q")
+        self.assertEqual(app.wait_exit(), 0)
+
+    @unittest.skipUnless(TEXT_PROBE, "needs the text probe")
+    def test_display_without_glx(self):
+        self.start(xvfb_args=("-extension", "GLX"))
+        self.error_box_then_quit()
+
+    @unittest.skipUnless(TEXT_PROBE, "needs the text probe")
+    def test_glu_library_missing(self):
+        glu = "/usr/lib/x86_64-linux-gnu/libGLU.so.1"
+        probe = subprocess.run(["unshare", "-m", "true"], capture_output=True)
+        if os.geteuid() != 0 or probe.returncode != 0 or not os.path.exists(glu):
+            self.skipTest("hiding a library needs root and a private mount namespace")
+        # The bind mount lives only in the program's own mount namespace.
+        self.start(prefix=("unshare", "-m", "sh", "-c",
+                           f'mount --bind /dev/null {glu} && exec "$0"'))
+        self.error_box_then_quit(detail="libGLU.so.1")
+
+
+class ServerGoesAway(AppTestCase):
+    def test_program_ends_when_the_server_dies(self):
+        app = self.start_window()
+        wait_until(lambda: self.server.grab(0, 100, 400, 400).data.strip(b"\0"),
+                   what="a drawn picture")
+        self.server.xvfb.kill()
+        self.server.xvfb.wait()
+        status = app.wait_exit()
+        self.assertNotEqual(status, 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,41 @@
+"""Ending the program: the Q command and the window manager's close."""
+
+import unittest
+
+from harness import AppTestCase, wait_until
+
+
+class Quit(AppTestCase):
+    def test_q_ends_cleanly_in_either_case(self):
+        for key in ("q", "Q"):
+            with self.subTest(key=key):
+                app = self.start_window()
+                app.key(key)
+                self.assertEqual(app.wait_exit(), 0)
+                self.assertEqual(app.stderr, "")
+
+
+class UnderWindowManager(AppTestCase):
+    WINDOW_MANAGER = True
+
+    def test_still_borderless_and_covering_the_screen(self):
+        app = self.start_window()
+
+        def placed():
+            info = self.server.window_info(app.window)
+            return (info["x"], info["y"], info["width"], info["height"]) == \
+                (0, 0, self.server.width, self.server.height)
+        wait_until(placed, what="the window to cover the screen")
+        extents = self.server.run(["xprop", "-id", app.window, "_NET_FRAME_EXTENTS"])
+        if "=" in extents:
+            self.assertEqual(extents.split("=")[1].replace(" ", "").strip(), "0,0,0,0")
+
+    def test_close_request_ends_cleanly(self):
+        app = self.start_window()
+        self.server.run(["wmctrl", "-i", "-c", app.window], check=True)
+        self.assertEqual(app.wait_exit(), 0)
+        self.assertEqual(app.stderr, "")
+
+
+if __name__ == "__main__":
+    unittest.main()
