@@ -22,19 +22,33 @@ test: test-deps
 	@$(call CMAKE_BUILD,build)
 	@cd build && ctest --output-on-failure -j $(JOBS)
 
+# The unit tests under sanitizers; the end-to-end suite tests the shipped
+# build and is left out of these builds.
+SANITIZERS = $(CURDIR)/scripts/sanitizers
+
 test-asan: test-deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDUNREL_SANITIZE=address >/dev/null
 	@$(call CMAKE_BUILD,build-asan)
-	@cd build-asan && ASAN_OPTIONS=detect_leaks=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizers/lsan.supp \
+	@cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1 \
+	  LSAN_OPTIONS=suppressions=$(SANITIZERS)/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	  ctest --output-on-failure -j $(JOBS) -LE e2e
 
 test-tsan: test-deps
 	@cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DDUNREL_SANITIZE=thread >/dev/null
 	@$(call CMAKE_BUILD,build-tsan)
-	@cd build-tsan && TSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizers/tsan.supp:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	@cd build-tsan && TSAN_OPTIONS=suppressions=$(SANITIZERS)/tsan.supp:halt_on_error=1:second_deadlock_stack=1 \
+	  ctest --output-on-failure -j $(JOBS) -LE e2e
+
+# Figures only, nothing asserted; on a private 1920x1080 Xvfb.
+bench: build
+	@$(call CMAKE_BUILD,build) --target dunrel_bench dunrel_first_swap
+	@scripts/with-xvfb.sh -s 1920x1080x24 -- build/bench/dunrel_bench build/dunrel build/bench/libdunrel_first_swap.so
+
+# The real program under minutes of random input; prints its memory.
+SOAK_SECONDS ?= 300
+soak: build test-deps
+	@scripts/with-xvfb.sh -s 1920x1080x24 -- python3 bench/soak.py build/dunrel $(SOAK_SECONDS)
 
 clean:
 	rm -rf build build-asan build-tsan
