@@ -151,11 +151,12 @@ TEST_F(FrameLoop, FreeWhileAFrameIsQueuedRunsItAndTheRelease) {
     step = 10;
     Log log;
     auto* r = new RecordingRenderer(log, 0);
+    // The loop reads no tick before Init, so counting from the start counts
+    // from Init. Reading 1 is StartTick; reading 2 comes after the loop's
+    // first terminate test, so the first frame is on its way.
+    readingsSinceInit = 0;
     r->Resume();
     PumpUntil([&] { return log.initRan.load(); });
-    // Reading 1 after Init is StartTick; reading 2 comes after the loop's first
-    // terminate test, so the first frame is on its way.
-    readingsSinceInit = 0;
     while (readingsSinceInit < 2) std::this_thread::yield();
     r->Free();
     EXPECT_EQ(log.steps, (std::vector<std::string>{"Init", "RenderFrame"}));
