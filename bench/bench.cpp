@@ -23,7 +23,6 @@
 #include "main/MyRenderer.h"
 #include "main/RenderForm.h"
 #include "os_services/os_services.h"
-#include "support/TestWindow.h"
 
 extern char** environ;
 
@@ -149,40 +148,17 @@ double SceneDrawMs(CmyRenderer& r, int complexity, bool realGL) {
     return Percentile(ms, 0.5);
 }
 
-std::vector<LoopFigures> BareFigures(double& computeMs, double& wholeMs) {
-    std::vector<LoopFigures> out;
-    TestWindow window(Fl::w(), Fl::h());
-    auto* r = new CmyRenderer(window.Handle());
-    r->ViewWidth = Fl::w();
-    r->ViewHeight = Fl::h();
-    r->MakeCurrent();
-    r->Init();
-    r->StartTick = os::GetTickCount();
-    for (int complexity : {32, 127}) {
-        r->Scene_Complexity = complexity;
-        BareLoop(*r, 1.0);  // settle
-        out.push_back(BareLoop(*r, 5.0));
-    }
-    computeMs = SceneDrawMs(*r, 127, false);
-    wholeMs = SceneDrawMs(*r, 127, true);
-    r->ReleaseCurrent();
-    r->Free();  // never resumed: ends without running its body
-    return out;
-}
-
 // ---- the real window and render thread -----------------------------------
 
 struct RealRun {
-    std::vector<LoopFigures> bare;
     std::vector<double> fps[2];
     double frames = 0;
     long news = 0, mallocs = 0;
     int phase = 0;
 };
 
-void PrintRealFigures(const RealRun& run) {
+void PrintFrameFigures(const RealRun& run, const std::vector<LoopFigures>& bare) {
     const double real32 = Percentile(run.fps[0], 0.5), real127 = Percentile(run.fps[1], 0.5);
-    const auto& bare = run.bare;
     Figure("frame rate, program, C = 32 (median of 5 readouts)", real32, "fps",
            Text("bare loop %.1f fps; ", bare[0].fps) +
                Text("ratio %.3f, target >= 0.97", real32 / bare[0].fps));
@@ -193,6 +169,27 @@ void PrintRealFigures(const RealRun& run) {
            Text("target 0; bare loop %.2f", bare[0].newsPerFrame));
     Figure("malloc per frame, program (Mesa and X included)", run.mallocs / run.frames, "",
            Text("bare loop %.2f", bare[0].mallocsPerFrame));
+}
+
+// With the render thread ended: the same renderer, window and panels, its
+// frames drawn by the bare loop; then the surface's compute alone.
+void BareTick(void* data) {
+    auto& run = *static_cast<RealRun*>(data);
+    CmyRenderer& r = *RenderForm->Renderer;
+    r.MakeCurrent();
+    std::vector<LoopFigures> bare;
+    for (int complexity : {32, 127}) {
+        r.Scene_Complexity = complexity;
+        BareLoop(r, 2.0);  // settle
+        bare.push_back(BareLoop(r, 5.0));
+    }
+    PrintFrameFigures(run, bare);
+    Figure("Scene_Draw heights and normals at C = 127 (GL calls void)", SceneDrawMs(r, 127, false),
+           "ms", "target <= 0.3");
+    Figure("Scene_Draw whole at C = 127 with llvmpipe, no swap", SceneDrawMs(r, 127, true), "ms",
+           "reference");
+    // The figures are out; the window's teardown is no part of them.
+    std::_Exit(0);
 }
 
 // Once a second on the main thread: settle 3 s, read the rate 5 times at
@@ -218,9 +215,10 @@ void RealTick(void* data) {
     }
     if (step >= 12) run.fps[1].push_back(fps);
     if (step == 16) {
-        PrintRealFigures(run);
-        // The figures are out; the window's teardown is no part of them.
-        std::_Exit(0);
+        // The render thread stops; its last steps run in the loop meanwhile.
+        r->Terminate();
+        Fl::add_timeout(1.0, BareTick, data);
+        return;
     }
     Fl::repeat_timeout(1.0, RealTick, data);
 }
@@ -316,14 +314,7 @@ int main(int argc, char** argv) {
     os::PrepareWindowVisual(CGLR::PixelFormatRequest());
     RoundTrip();
 
-    double computeMs = 0, wholeMs = 0;
-    const auto bare = BareFigures(computeMs, wholeMs);
-    Figure("Scene_Draw heights and normals at C = 127 (GL calls void)", computeMs, "ms",
-           "target <= 0.3");
-    Figure("Scene_Draw whole at C = 127 with llvmpipe", wholeMs, "ms", "reference");
-
     RealRun run;
-    run.bare = bare;
     forms::Application->CreateForm(RenderForm);
     Fl::add_timeout(1.0, RealTick, &run);
     forms::Application->Run();
