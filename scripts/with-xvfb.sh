@@ -33,7 +33,7 @@ for _ in $(seq 1 50); do
   [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
   : > "$XAUTHORITY"
   xauth -q -f "$XAUTHORITY" add ":$n" . "$cookie"
-  Xvfb ":$n" -screen 0 "$size" -nolisten tcp -auth "$XAUTHORITY" "${xvfb_args[@]}" \
+  Xvfb ":$n" -screen 0 "$size" -nolisten tcp -noreset -auth "$XAUTHORITY" "${xvfb_args[@]}" \
     >"$dir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 1 100); do

@@ -27,6 +27,27 @@ public:
         if (event == FL_MOUSEWHEEL) return 0;
         return Fl_Text_Display::handle(event);
     }
+
+    void resize(int x, int y, int w, int h) override {
+        Fl_Text_Display::resize(x, y, w, h);
+        if (wrap_ && w - 1 != wrapWidth_) SetWrap(true);
+    }
+
+    // Wraps at the memo's own width, not at FLTK's inner margins, which are
+    // wider than a native edit control's: the designs fill their memos to
+    // the last pixel. (wrap_mode resizes, so this is reentered once.)
+    void SetWrap(bool wrap) {
+        wrap_ = wrap;
+        wrapWidth_ = w() - 1;
+        if (wrap)
+            wrap_mode(Fl_Text_Display::WRAP_AT_PIXEL, wrapWidth_);
+        else
+            wrap_mode(Fl_Text_Display::WRAP_NONE, 0);
+    }
+
+private:
+    bool wrap_ = false;
+    int wrapWidth_ = 0;
 };
 
 MemoDisplay* Display(Fl_Widget* widget) { return static_cast<MemoDisplay*>(widget); }
@@ -80,7 +101,7 @@ int TMemo::LineHeight() const {
 
 void TMemo::SetWordWrap(bool wrap) {
     wordWrap_ = wrap;
-    Display(Widget())->wrap_mode(wrap ? Fl_Text_Display::WRAP_AT_BOUNDS : Fl_Text_Display::WRAP_NONE, 0);
+    Display(Widget())->SetWrap(wrap);
 }
 
 void TMemo::StyleChanged() {
