@@ -2,24 +2,14 @@
 // view transform it loads.
 #include <gtest/gtest.h>
 
+#include "RecordedScene.h"
 #include "main/MyRenderer.h"
 #include "support/GLRecorder.h"
 #include "support/TestWindow.h"
 
 namespace {
 
-class Camera : public ::testing::Test {
-protected:
-    TestWindow window;
-    CmyRenderer r{window.Handle()};
-    GLRecorder rec;
-
-    void SetUp() override {
-        r.MakeCurrent();
-        r.Init();
-        rec.Clear();
-    }
-};
+class Camera : public RecordedScene {};
 
 TEST_F(Camera, NoInputRebuildsTheViewFromTheUnchangedPose) {
     r.FrameMs = 16;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "RecordedScene.h"
 #include "main/MyRenderer.h"
 #include "main/RenderForm.h"
 #include "support/GLRecorder.h"
@@ -11,18 +12,8 @@
 
 namespace {
 
-class KeyCommands : public ::testing::Test {
+class KeyCommands : public RecordedScene {
 protected:
-    TestWindow window;
-    CmyRenderer r{window.Handle()};
-    GLRecorder rec;
-
-    void SetUp() override {
-        r.MakeCurrent();
-        r.Init();
-        rec.Clear();
-    }
-
     void Press(char key) {
         char k = key;
         r.KeyPress(nullptr, k);

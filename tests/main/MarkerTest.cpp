@@ -5,24 +5,15 @@
 #include <cmath>
 #include <numbers>
 
+#include "RecordedScene.h"
 #include "main/MyRenderer.h"
 #include "support/GLRecorder.h"
 #include "support/TestWindow.h"
 
 namespace {
 
-class Marker : public ::testing::Test {
+class Marker : public RecordedScene {
 protected:
-    TestWindow window;
-    CmyRenderer r{window.Handle()};
-    GLRecorder rec;
-
-    void SetUp() override {
-        r.MakeCurrent();
-        r.Init();
-        rec.Clear();
-    }
-
     // The turns between the lamp and the cone, as (angle, axis x, y, z).
     std::vector<std::vector<double>> ConeTurns() {
         std::vector<std::vector<double>> turns;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "RecordedScene.h"
 #include "main/MyRenderer.h"
 #include "support/GLRecorder.h"
 #include "support/TestWindow.h"
@@ -13,18 +14,7 @@ namespace {
 
 constexpr float E = 49.609375f;  // the drawn edge: S x (G - 1) / G
 
-class SceneDraw : public ::testing::Test {
-protected:
-    TestWindow window;
-    CmyRenderer r{window.Handle()};
-    GLRecorder rec;
-
-    void SetUp() override {
-        r.MakeCurrent();
-        r.Init();
-        rec.Clear();
-    }
-};
+class SceneDraw : public RecordedScene {};
 
 // The heights as the first draw call sees them: they are flattened afterwards.
 std::vector<TVector3f> seenByFirstDraw;
