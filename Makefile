@@ -1,5 +1,6 @@
 # The commands of the README. Each installs what is missing first.
 JOBS ?= $(shell nproc)
+MAKEFLAGS += --no-print-directory
 CMAKE_BUILD = cmake --build $(1) -j $(JOBS)
 
 .PHONY: deps test-deps build run test test-asan test-tsan bench soak clean
