@@ -22,6 +22,9 @@ public:
     }
 
     TForm* Owner() const { return owner_; }
+    // From the form's destructor on, the only calls that reach the window
+    // are FLTK's re-routing of focus and pointer to handle().
+    void Detach() { owner_ = nullptr; }
 
     void resize(int x, int y, int w, int h) override {
         bool resized = w != this->w() || h != this->h();
@@ -30,8 +33,9 @@ public:
     }
 
     int handle(int event) override {
-        // After OnDestroy the handlers' objects may be gone.
-        if (owner_->destroyed_) return Fl_Window::handle(event);
+        // After OnDestroy the handlers' objects may be gone; once the form
+        // itself is going, so is everything it would call.
+        if (!owner_ || owner_->destroyed_) return Fl_Window::handle(event);
         switch (event) {
         case FL_PUSH:
             if (Fl_Window::handle(event)) return 1;  // a child took it
@@ -89,8 +93,14 @@ private:
 TForm::TForm() : TControl(nullptr, new FormWindow(this)) { StyleChanged(); }
 
 TForm::~TForm() {
-    destroyed_ = true;
-    Window()->hide();
+    // The controls go after this body, bottom-up, and every widget deleted
+    // makes FLTK re-route focus and pointer through the windows it knows,
+    // calling handle() on them. Cut the window loose from this half-destroyed
+    // form, and take it off the screen, which makes FLTK forget it as focus
+    // and pointer window and drop its pointers into it.
+    auto* window = static_cast<FormWindow*>(Window());
+    window->Detach();
+    window->hide();
 }
 
 Fl_Window* TForm::Window() const { return static_cast<Fl_Window*>(Widget()); }

@@ -35,16 +35,17 @@ protected:
     }
 
     // A synthesised mouse event at window coordinates, as FLTK's X11 code
-    // fills them in.
-    void Mouse(int event, int x, int y, int button = FL_LEFT_MOUSE) {
+    // fills them in; to the fixture's form unless told.
+    void Mouse(int event, int x, int y, int button = FL_LEFT_MOUSE, Fl_Window* window = nullptr) {
+        if (!window) window = form.Window();
         Fl::e_x = x;
         Fl::e_y = y;
-        Fl::e_x_root = form.Window()->x_root() + x;
-        Fl::e_y_root = form.Window()->y_root() + y;
+        Fl::e_x_root = window->x_root() + x;
+        Fl::e_y_root = window->y_root() + y;
         Fl::e_keysym = FL_Button + button;
         Fl::e_state = event == FL_RELEASE || event == FL_MOVE ? 0 : FL_BUTTON(button);
         Fl::e_clicks = 0;
-        Fl::handle(event, form.Window());
+        Fl::handle(event, window);
     }
 
     // FLTK may rewrite the text in place (the case-swapped shortcut try).
@@ -296,6 +297,63 @@ TEST_F(FormInput, EscapeDoesNotCloseTheWindowManagersCloseRequestDoes) {
 
     Fl::handle(FL_CLOSE, form.Window());
     EXPECT_TRUE(form.CloseRequested());
+}
+
+// Every widget deleted makes FLTK re-route focus and pointer through the
+// windows it knows. While a form is destroyed, none of that may reach its
+// handlers: their objects (the renderer, freed in OnDestroy) are gone.
+TEST_F(Forms, DestroyingAShownFormWithFocusOrPointerInAPanelReachesNoHandler) {
+    struct Case {
+        const char* name;
+        bool pressOnBar;  // else a click in the memo
+        int pointerX, pointerY;
+    };
+    const Case cases[] = {
+        {"memo focused, pointer over the panel", false, 250, 100},
+        {"memo focused, pointer over the form", false, 50, 200},
+        {"press held on a scroll bar", true, 260, 128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputLog log;  // outlives the form, unlike a renderer
+        auto* doomed = new TForm();
+        doomed->SetClientSize(400, 300);
+        auto* panel = new TPanel(doomed);
+        panel->SetBounds(200, 0, 200, 150);
+        auto* box = new TScrollBox(panel);
+        box->SetAlign(TAlign::Client);
+        auto* memo = new TMemo(box);
+        memo->SetBounds(0, 0, 150, 300);
+        memo->Lines().Assign({"some text"});
+        auto* bar = new TScrollBar(box);
+        bar->SetBounds(50, 120, 121, 16);
+        doomed->OnMouseDown = TMouseEvent::Bind<&InputLog::Down>(&log);
+        doomed->OnMouseUp = TMouseEvent::Bind<&InputLog::Up>(&log);
+        doomed->OnMouseMove = TMouseMoveEvent::Bind<&InputLog::Move>(&log);
+        doomed->OnKeyDown = TKeyEvent::Bind<&InputLog::KeyDown>(&log);
+        doomed->Show();
+        doomed->Window()->wait_for_expose();
+        Fl::flush();
+        Fl::handle(FL_FOCUS, doomed->Window());  // as the X server's focus-in
+
+        if (c.pressOnBar) {
+            Mouse(FL_MOVE, c.pointerX, c.pointerY, FL_LEFT_MOUSE, doomed->Window());
+            Mouse(FL_PUSH, c.pointerX, c.pointerY, FL_LEFT_MOUSE, doomed->Window());
+            ASSERT_EQ(Fl::pushed(), bar->Widget());
+        } else {
+            Mouse(FL_PUSH, 250, 30, FL_LEFT_MOUSE, doomed->Window());
+            Mouse(FL_RELEASE, 250, 30, FL_LEFT_MOUSE, doomed->Window());
+            ASSERT_EQ(Fl::focus(), memo->Widget());
+            Mouse(FL_MOVE, c.pointerX, c.pointerY, FL_LEFT_MOUSE, doomed->Window());
+        }
+        log.events.clear();
+
+        delete doomed;
+        EXPECT_TRUE(log.events.empty()) << log.events.front();
+        EXPECT_EQ(Fl::focus(), nullptr);
+        EXPECT_EQ(Fl::belowmouse(), nullptr);
+        EXPECT_EQ(Fl::pushed(), nullptr);
+    }
 }
 
 TEST(KeyCodes, FltkKeysMapToVirtualKeyCodes) {
