@@ -4,12 +4,21 @@ import unittest
 
 from harness import AppTestCase, wait_until
 
+# Points inside the memos of the key summary and of the code listing on the
+# suite's 1280x1024 screen.
+KEY_SUMMARY = (50, 120)
+LISTING = (1100, 200)
+
 
 class Quit(AppTestCase):
     def test_q_ends_cleanly_in_either_case(self):
-        for key in ("q", "Q"):
-            with self.subTest(key=key):
+        # Also with the focus in the key summary and the pointer left over
+        # its panel, where the controls' teardown used to crash.
+        for key, click in (("q", None), ("Q", None), ("q", KEY_SUMMARY)):
+            with self.subTest(key=key, click=click):
                 app = self.start_window()
+                if click:
+                    self.server.xdotool("mousemove", *click, "click", "1")
                 app.key(key)
                 self.assertEqual(app.wait_exit(), 0)
                 self.assertEqual(app.stderr, "")
@@ -31,10 +40,14 @@ class UnderWindowManager(AppTestCase):
             self.assertEqual(extents.split("=")[1].replace(" ", "").strip(), "0,0,0,0")
 
     def test_close_request_ends_cleanly(self):
-        app = self.start_window()
-        self.server.run(["wmctrl", "-i", "-c", app.window], check=True)
-        self.assertEqual(app.wait_exit(), 0)
-        self.assertEqual(app.stderr, "")
+        for click in (None, LISTING):
+            with self.subTest(click=click):
+                app = self.start_window()
+                if click:
+                    self.server.xdotool("mousemove", *click, "click", "1")
+                self.server.run(["wmctrl", "-i", "-c", app.window], check=True)
+                self.assertEqual(app.wait_exit(), 0)
+                self.assertEqual(app.stderr, "")
 
 
 if __name__ == "__main__":
