@@ -1,33 +1,9 @@
 // Device contexts: a display and a drawable, kept until the program ends.
-#include <mutex>
-#include <unordered_set>
-
 #include "os_services/x11.h"
 
 namespace os {
 
-namespace {
-
-// Device contexts live for the whole program, so a handle, once valid, stays
-// valid; the set lets GetObjectType reject what is not one of ours.
-std::mutex registryLock;
-std::unordered_set<HDC>& Registry() {
-    static std::unordered_set<HDC> registry;
-    return registry;
-}
-
-HDC Register(DeviceContext* dc) {
-    std::lock_guard<std::mutex> hold(registryLock);
-    Registry().insert(dc);
-    return dc;
-}
-
-}  // namespace
-
-bool IsDeviceContext(HDC dc) {
-    std::lock_guard<std::mutex> hold(registryLock);
-    return dc != nullptr && Registry().count(dc) != 0;
-}
+bool IsDeviceContext(HDC dc) { return Registry<DeviceContext>::Instance().Holds(dc); }
 
 HDC GetDC(HWND window) {
     Display* display = OpenDisplay();
@@ -43,13 +19,13 @@ HDC GetDC(HWND window) {
         SetLastError(ERROR_INVALID_WINDOW);
         return nullptr;
     }
-    auto* dc = new DeviceContext;
+    auto dc = std::make_unique<DeviceContext>();
     dc->display = display;
     dc->drawable = window;
     dc->glxDrawable = window;
     dc->kind = OBJ_DC;
     dc->depth = attributes.depth;
-    return Register(dc);
+    return Registry<DeviceContext>::Instance().Keep(std::move(dc));
 }
 
 HDC CreateMemoryDC(int width, int height, int depth) {
@@ -66,12 +42,12 @@ HDC CreateMemoryDC(int width, int height, int depth) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    auto* dc = new DeviceContext;
+    auto dc = std::make_unique<DeviceContext>();
     dc->display = display;
     dc->drawable = pixmap;
     dc->kind = OBJ_MEMDC;
     dc->depth = depth;
-    return Register(dc);
+    return Registry<DeviceContext>::Instance().Keep(std::move(dc));
 }
 
 DWORD GetObjectType(HDC dc) {

@@ -1,8 +1,6 @@
 // Logical palettes: our own objects, stored into a writable colormap when
 // realised.
 #include <algorithm>
-#include <mutex>
-#include <unordered_set>
 
 #include "os_services/x11.h"
 
@@ -10,16 +8,7 @@ namespace os {
 
 namespace {
 
-std::mutex registryLock;
-std::unordered_set<HPALETTE>& Registry() {
-    static std::unordered_set<HPALETTE> registry;
-    return registry;
-}
-
-bool IsPalette(HPALETTE palette) {
-    std::lock_guard<std::mutex> hold(registryLock);
-    return palette != nullptr && Registry().count(palette) != 0;
-}
+bool IsPalette(HPALETTE palette) { return Registry<Palette>::Instance().Holds(palette); }
 
 // The colormap of a window whose visual lets colours be stored, and its
 // size; 0 otherwise.
@@ -46,11 +35,9 @@ HPALETTE CreatePalette(const LOGPALETTE* palette) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    auto* made = new Palette;
+    auto made = std::make_unique<Palette>();
     made->entries.assign(palette->palPalEntry, palette->palPalEntry + palette->palNumEntries);
-    std::lock_guard<std::mutex> hold(registryLock);
-    Registry().insert(made);
-    return made;
+    return Registry<Palette>::Instance().Keep(std::move(made));
 }
 
 HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL) {

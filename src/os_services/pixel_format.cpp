@@ -240,6 +240,12 @@ void PrepareWindowVisual(const PIXELFORMATDESCRIPTOR& request) {
     if (format == 0) return;
     XVisualInfo* visual = g->GetVisualFromFBConfig(display, PixelFormats(display)[format - 1]);
     if (visual == nullptr) return;
+    // Prepared before (or FLTK's own visual already fits): keep the colormap
+    // the windows made so far use.
+    if (fl_visual != nullptr && fl_visual->visualid == visual->visualid) {
+        XFree(visual);
+        return;
+    }
     const int screen = DefaultScreen(display);
     if (visual->visual == DefaultVisual(display, screen)) {
         fl_colormap = DefaultColormap(display, screen);
@@ -249,7 +255,11 @@ void PrepareWindowVisual(const PIXELFORMATDESCRIPTOR& request) {
         fl_colormap = XCreateColormap(display, RootWindow(display, screen), visual->visual,
                                       writable ? AllocAll : AllocNone);
     }
-    fl_visual = visual;  // FLTK keeps using it: never freed
+    // FLTK reads fl_visual whenever it makes a window or draws text; the
+    // one it replaces, FLTK's own or an earlier choice, is no longer read.
+    XVisualInfo* previous = fl_visual;
+    fl_visual = visual;
+    if (previous != nullptr) XFree(previous);
 }
 
 }  // namespace os

@@ -1,23 +1,11 @@
 // Rendering contexts: create for a layer plane, make current, swap.
-#include <mutex>
-#include <unordered_set>
-
 #include "os_services/x11.h"
 
 namespace os {
 
 namespace {
 
-std::mutex registryLock;
-std::unordered_set<HGLRC>& Registry() {
-    static std::unordered_set<HGLRC> registry;
-    return registry;
-}
-
-bool IsRenderingContext(HGLRC rc) {
-    std::lock_guard<std::mutex> hold(registryLock);
-    return rc != nullptr && Registry().count(rc) != 0;
-}
+bool IsRenderingContext(HGLRC rc) { return Registry<RenderingContext>::Instance().Holds(rc); }
 
 }  // namespace
 
@@ -50,10 +38,8 @@ HGLRC wglCreateLayerContext(HDC dc, int layerPlane) {
         SetLastError(ERROR_CONTEXT_NOT_CREATED);
         return nullptr;
     }
-    auto* rc = new RenderingContext{dc->display, context, dc->format};
-    std::lock_guard<std::mutex> hold(registryLock);
-    Registry().insert(rc);
-    return rc;
+    return Registry<RenderingContext>::Instance().Keep(
+        std::make_unique<RenderingContext>(RenderingContext{dc->display, context, dc->format}));
 }
 
 BOOL wglMakeCurrent(HDC dc, HGLRC context) {

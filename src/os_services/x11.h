@@ -6,7 +6,10 @@
 #include <X11/Xutil.h>
 #include <GL/glx.h>
 
+#include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "os_services/os_services.h"
@@ -31,6 +34,35 @@ struct RenderingContext {
 
 struct Palette {
     std::vector<PALETTEENTRY> entries;
+};
+
+// The objects behind one kind of handle. Each lives until the program ends,
+// so a handle, once valid, stays valid; the registry owns them, which keeps
+// them reachable, and tells our handles from anything else. Registries are
+// never destroyed: a call that comes in while the process exits still finds
+// its object.
+template <typename T>
+class Registry {
+public:
+    static Registry& Instance() {
+        static Registry* registry = new Registry;
+        return *registry;
+    }
+    T* Keep(std::unique_ptr<T> object) {
+        std::lock_guard<std::mutex> hold(lock_);
+        T* handle = object.get();
+        objects_.emplace(handle, std::move(object));
+        return handle;
+    }
+    bool Holds(const T* handle) {
+        std::lock_guard<std::mutex> hold(lock_);
+        return handle != nullptr && objects_.count(handle) != 0;
+    }
+
+private:
+    Registry() = default;
+    std::mutex lock_;
+    std::unordered_map<const T*, std::unique_ptr<T>> objects_;
 };
 
 // Records a failure with a text of its own (dlerror's, for instance).

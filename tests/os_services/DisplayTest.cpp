@@ -11,6 +11,7 @@
 #include <string>
 
 #include "OpenGL/OpenGL.h"
+#include "Renderer_Class/Renderer_Class.h"
 #include "os_services/ChildProcess.h"
 #include "support/TestWindow.h"
 
@@ -69,6 +70,20 @@ TEST(PrepareWindowVisual, NoGLXLeavesTheWindowToOpen) {
     } catch (const os::EOSError& e) {
         EXPECT_EQ(e.ErrorCode, os::ERROR_NO_GLX);
     }
+}
+
+// Preparing again, as test programs and a second request do, leaves the
+// windows made afterwards fit for the program's context.
+TEST(PrepareWindowVisual, AgainKeepsWindowsFitForTheContext) {
+    const os::PIXELFORMATDESCRIPTOR request = CGLR::PixelFormatRequest();
+    os::PrepareWindowVisual(request);
+    os::PrepareWindowVisual(request);
+    TestWindow window;
+    os::HDC dc = os::GetDC(window.Handle());
+    const int format = os::ChoosePixelFormat(dc, &request);
+    ASSERT_GT(format, 0);
+    EXPECT_TRUE(os::SetPixelFormat(dc, format, &request));
+    EXPECT_NE(os::wglCreateLayerContext(dc, 0), nullptr);
 }
 
 // The server dropping the connection ends the program, it does not hang.
