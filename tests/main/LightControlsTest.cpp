@@ -15,7 +15,7 @@
 #include "main/Listing.h"
 #include "main/MyRenderer.h"
 #include "main/RenderForm.h"
-#include "os_services/os_services.h"
+#include "support/TestWindow.h"
 
 namespace {
 
@@ -53,11 +53,7 @@ protected:
     static void SetUpTestSuite() {
         forms::Application->Initialize();
         // As the program's entry does: windows need the visual of the GL context.
-        static const bool prepared = [] {
-            os::PrepareWindowVisual(CGLR::PixelFormatRequest());
-            return true;
-        }();
-        (void)prepared;
+        PrepareTestWindowVisual();
     }
 
     void SetUp() override {

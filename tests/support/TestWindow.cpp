@@ -3,22 +3,18 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
-#include "OpenGL/OpenGL.h"
+#include "Renderer_Class/Renderer_Class.h"
 
-namespace {
-
-void PrepareVisualOnce() {
+void PrepareTestWindowVisual() {
     static const bool prepared = [] {
-        os::PrepareWindowVisual(OpenGL::DescribeRequest(OpenGL::DoubleBuffered, 32, 0, 0, 0, 0));
+        os::PrepareWindowVisual(CGLR::PixelFormatRequest());
         return true;
     }();
     (void)prepared;
 }
 
-}  // namespace
-
 TestWindow::TestWindow(int w, int h) {
-    PrepareVisualOnce();
+    PrepareTestWindowVisual();
     window_ = new Fl_Window(w, h, "test");
     window_->box(FL_NO_BOX);
     window_->end();

@@ -6,6 +6,10 @@
 
 class Fl_Window;
 
+// Picks the windows' visual from the renderers' own pixel-format request, as
+// the program's entry does; once per test program.
+void PrepareTestWindowVisual();
+
 class TestWindow {
 public:
     TestWindow(int w = 320, int h = 240);
