@@ -1,5 +1,8 @@
 // The render thread's side of a frame allocates nothing: counted by replacing
-// the global allocation functions for this test program.
+// the global allocation functions for this test program. Every form of them
+// is replaced and all go to malloc and free, so memory that a library (LLVM
+// in Mesa, for one) gets from one form and returns through another still
+// meets a matching release.
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -13,16 +16,49 @@ std::atomic<bool> counting{false};
 std::atomic<int> offMainAllocations{0};
 const std::thread::id mainThread = std::this_thread::get_id();
 
-}  // namespace
-
-void* operator new(std::size_t size) {
+void* Allocate(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) noexcept {
     if (counting.load(std::memory_order_relaxed) && std::this_thread::get_id() != mainThread)
         ++offMainAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    if (size == 0) size = 1;
+    if (alignment <= alignof(std::max_align_t)) return std::malloc(size);
+    void* p = nullptr;
+    return posix_memalign(&p, alignment, size) == 0 ? p : nullptr;
+}
+
+void* AllocateOrThrow(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) {
+    if (void* p = Allocate(size, alignment)) return p;
     throw std::bad_alloc();
 }
+
+std::size_t Alignment(std::align_val_t a) { return static_cast<std::size_t>(a); }
+
+}  // namespace
+
+void* operator new(std::size_t n) { return AllocateOrThrow(n); }
+void* operator new[](std::size_t n) { return AllocateOrThrow(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
+void* operator new(std::size_t n, std::align_val_t a) { return AllocateOrThrow(n, Alignment(a)); }
+void* operator new[](std::size_t n, std::align_val_t a) { return AllocateOrThrow(n, Alignment(a)); }
+void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+    return Allocate(n, Alignment(a));
+}
+void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+    return Allocate(n, Alignment(a));
+}
+
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
