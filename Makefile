@@ -35,10 +35,14 @@ test-asan: test-deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) -LE e2e
 
+# llvmpipe's worker threads hand a fence back to the drawing thread in a way
+# the sanitizer cannot follow (a worker locks the fence's mutex, the drawer
+# destroys it) and it reports a race inside Mesa. With LP_NUM_THREADS=0
+# llvmpipe draws on the calling thread, and every thread left is the program's.
 test-tsan: test-deps
 	@cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DDUNREL_SANITIZE=thread >/dev/null
 	@$(call CMAKE_BUILD,build-tsan)
-	@cd build-tsan && TSAN_OPTIONS=suppressions=$(SANITIZERS)/tsan.supp:halt_on_error=1:second_deadlock_stack=1 \
+	@cd build-tsan && LP_NUM_THREADS=0 TSAN_OPTIONS=suppressions=$(SANITIZERS)/tsan.supp:halt_on_error=1:second_deadlock_stack=1 \
 	  ctest --output-on-failure -j $(JOBS) -LE e2e
 
 # Figures only, nothing asserted; on a private 1920x1080 Xvfb.

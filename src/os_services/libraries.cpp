@@ -5,9 +5,21 @@
 
 namespace os {
 
+namespace {
+
+#ifdef DUNREL_SANITIZED
+// A sanitizer reports at exit, after the libraries are released; kept
+// mapped, their code still has names in its reports and suppressions.
+constexpr int kKeepMapped = RTLD_NODELETE;
+#else
+constexpr int kKeepMapped = 0;
+#endif
+
+}  // namespace
+
 HMODULE LoadLibraryA(const char* fileName) {
     dlerror();
-    void* library = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
+    void* library = dlopen(fileName, RTLD_NOW | RTLD_LOCAL | kKeepMapped);
     if (library == nullptr) {
         const char* why = dlerror();
         SetLastError(ERROR_LIBRARY_NOT_LOADED, why ? why : "The library could not be loaded.");
