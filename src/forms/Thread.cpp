@@ -19,9 +19,11 @@ struct SyncRequest {
 };
 
 // All threads share one queue, as the main thread drains it without knowing
-// which thread object a call came from.
-std::mutex syncMutex;
-std::condition_variable syncChanged;
+// which thread object a call came from. The lock and the condition are never
+// destroyed: an exit() on the main thread (Xlib's handler of a fatal X error)
+// runs static destructors while the render thread may still wait on them.
+std::mutex& syncMutex = *new std::mutex;
+std::condition_variable& syncChanged = *new std::condition_variable;
 SyncRequest* queueHead = nullptr;
 SyncRequest* queueTail = nullptr;
 // A wake-up is on its way to the main loop and has not found the queue empty

@@ -86,8 +86,11 @@ TEST_F(KeyCommandsOnTheWindow, EachPanelKeyTogglesItsPanelInEitherCase) {
         Press(char(key - 'A' + 'a'));
         EXPECT_EQ(panel->Visible(), start) << key;
         // Only its own panel moves.
-        for (const auto& [other, otherPanel] : table)
-            if (other != key) EXPECT_EQ(otherPanel->Visible(), start) << key << " moved " << other;
+        for (const auto& [other, otherPanel] : table) {
+            if (other != key) {
+                EXPECT_EQ(otherPanel->Visible(), start) << key << " moved " << other;
+            }
+        }
     }
 }
 
