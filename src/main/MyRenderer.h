@@ -39,6 +39,19 @@ public:
     std::int32_t Scene_Complexity = 0;
     std::int32_t SurfaceSize = 0;
 
+    // The terms of the wave that depend only on the point, for the complexity
+    // WaveComplexity (0: none yet). Indexed i x C + j over the C x C corner.
+    struct TWaveTerms {
+        double sinR, cosR;       // of r
+        double perDamp;          // 1 / (1 + q / 200)
+        double perSpread;        // 1 / (1 + r (1 + q / 200))
+        double perBend;          // 1 / (1 + (q / 200)^2)
+        double xw, zw;           // x / (1 + 200 r), z / (1 + 200 r)
+        float x, z;              // where the wave is sampled
+    };
+    std::vector<TWaveTerms> WaveTerms;
+    std::int32_t WaveComplexity = 0;
+
     GLUquadric* LampQuadric = nullptr;
     GLUquadric* HaloQuadric = nullptr;
     GLUquadric* ConeQuadric = nullptr;
@@ -52,4 +65,5 @@ public:
     void DrawLight();
     void Scene_Init();
     void Scene_Draw();
+    void Scene_PrepareWave();
 };

@@ -32,32 +32,61 @@ void Pass(const CmyRenderer& r) {
 
 }  // namespace
 
-void CmyRenderer::Scene_Draw() {
+// The point's own part of the wave, for the current complexity. Runs when
+// the complexity has changed since the last frame; the array is sized once
+// for the largest corner, so a change allocates nothing after the first.
+void CmyRenderer::Scene_PrepareWave() {
     const int G = GridSize;
     const int S = SurfaceSize;
     const int C = Scene_Complexity;
-
-    // The phase stays in double: in single precision r - t would lose the
-    // wave's shape within hours of running.
-    const double t = double(ElapsedMs) / 500.0;
-
+    WaveTerms.resize(std::size_t(G - 1) * (G - 1));
     for (int i = 0; i < C; ++i) {
         for (int j = 0; j < C; ++j) {
-            const int p = i * G + j;
             const float x = float(double(i * S) / C);
             const float z = float(double(j * S) / C);
             const float q = float(double(x) * x + double(z) * z);
             const float r = float(std::sqrt(double(q)));
-            const double c = std::cos(double(r) - t);
-            const float s = float(std::sin(double(r) - t));
+            TWaveTerms& w = WaveTerms[i * C + j];
+            w.sinR = std::sin(double(r));
+            w.cosR = std::cos(double(r));
             const double damp = 1.0 + q / 200.0;
-            const float k = float(c / (1.0 + r * damp));
-            const double bend = 1.0 + (q / 200.0) * (q / 200.0);
+            w.perDamp = 1.0 / damp;
+            w.perSpread = 1.0 / (1.0 + r * damp);
+            w.perBend = 1.0 / (1.0 + (q / 200.0) * (q / 200.0));
+            w.xw = x / (1.0 + 200.0 * r);
+            w.zw = z / (1.0 + 200.0 * r);
+            w.x = x;
+            w.z = z;
+        }
+    }
+    WaveComplexity = C;
+}
 
-            Vertices[p].y = float(s / damp);
-            Normals[p].x = float((x / (1.0 + 200.0 * r) * s - double(x) * k) / bend);
+void CmyRenderer::Scene_Draw() {
+    const int G = GridSize;
+    const int C = Scene_Complexity;
+    if (WaveComplexity != C) Scene_PrepareWave();
+
+    // cos(r - t) and sin(r - t) by the angle sums, so the phase r - t is
+    // never rounded: near the wrap t is in the millions, where a double
+    // r - t keeps only nine decimals. t itself once per frame in long double,
+    // for the same reason.
+    const long double t = static_cast<long double>(ElapsedMs) / 500;
+    const double cosT = double(std::cos(t));
+    const double sinT = double(std::sin(t));
+
+    for (int i = 0; i < C; ++i) {
+        for (int j = 0; j < C; ++j) {
+            const int p = i * G + j;
+            const TWaveTerms& w = WaveTerms[i * C + j];
+            const double c = w.cosR * cosT + w.sinR * sinT;
+            const float s = float(w.sinR * cosT - w.cosR * sinT);
+            const float k = float(c * w.perSpread);
+
+            Vertices[p].y = float(s * w.perDamp);
+            Normals[p].x = float((w.xw * s - double(w.x) * k) * w.perBend);
             Normals[p].y = 1.0f;
-            Normals[p].z = float((z / (1.0 + 200.0 * r) * s - double(z) * k) / bend);
+            Normals[p].z = float((w.zw * s - double(w.z) * k) * w.perBend);
             VecNormalize(&Normals[p].x, 2);
         }
     }
