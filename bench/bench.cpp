@@ -4,11 +4,14 @@
 #include <FL/Fl.H>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +87,92 @@ void RoundTrip() {
     Figure("synchronous call round trip, p99", Percentile(micros, 0.99), "us", "target <= 200");
 }
 
+// ---- where a frame's time goes -------------------------------------------
+
+// Splits the frame period into the frame itself (from its glClear until the
+// render thread is back from the hand-off and starts its sleep), the sleep,
+// and the way back (from the end of the sleep to the next glClear: the
+// render thread's tick readings, the hand-off and the main loop's wake-up).
+// The hooks are the frame's glClear and the process's one-millisecond sleep,
+// which still sleeps as before. In the bare loop the frame part includes its
+// Fl::check and the way back is only its tick readings.
+namespace phases {
+
+struct Frame {
+    Clock::time_point clear, sleepStart, sleepEnd;
+};
+
+constexpr size_t kFrames = 4096;
+Frame frames[kFrames];
+std::atomic<size_t> count{0};
+std::atomic<bool> recording{false};
+long faultsAtStart = 0;
+decltype(gl::glClear) realClear = nullptr;
+
+// Page faults of the calling thread, the main thread here: a heap that is
+// given back to the system and taken again every frame shows as faults.
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
+void Clear(GLbitfield mask) {
+    if (recording.load()) {
+        const size_t n = count.load();
+        if (n < kFrames) frames[n].clear = Clock::now();
+    }
+    realClear(mask);
+}
+
+void Sleep(os::DWORD ms) {
+    const bool on = recording.load();
+    const size_t n = count.load();
+    if (on && n < kFrames) frames[n].sleepStart = Clock::now();
+    timespec left{0, long(ms) * 1000000L};
+    while (nanosleep(&left, &left) == -1 && errno == EINTR) {
+    }
+    if (on && n < kFrames) {
+        frames[n].sleepEnd = Clock::now();
+        count.store(n + 1);
+    }
+}
+
+void Install() {
+    realClear = gl::glClear;
+    gl::glClear = Clear;
+    os::SetClockForTesting(nullptr, Sleep);
+}
+
+void Start() {
+    count = 0;
+    faultsAtStart = MinorFaults();
+    recording = true;
+}
+
+// Medians in milliseconds over the frames recorded since Start, and the main
+// thread's page faults per frame.
+void Print(const char* who) {
+    recording = false;
+    const long faults = MinorFaults() - faultsAtStart;
+    const size_t n = count.load();
+    std::vector<double> frame, sleep, back;
+    // Frames whose clear fell before Start have no start time.
+    for (size_t i = 1; i + 1 < n; ++i) {
+        frame.push_back(Seconds(frames[i].sleepStart - frames[i].clear) * 1e3);
+        sleep.push_back(Seconds(frames[i].sleepEnd - frames[i].sleepStart) * 1e3);
+        back.push_back(Seconds(frames[i + 1].clear - frames[i].sleepEnd) * 1e3);
+    }
+    if (frame.empty()) return;
+    std::printf("  %-13s %4zu frames: frame %7.3f ms, sleep %6.3f ms, way back %6.3f ms (p90 %.3f); "
+                "page faults %.1f per frame\n",
+                who, frame.size(), Percentile(frame, 0.5), Percentile(sleep, 0.5),
+                Percentile(back, 0.5), Percentile(back, 0.9), double(faults) / n);
+    std::fflush(stdout);
+}
+
+}  // namespace phases
+
 // ---- the same frames without the render thread ---------------------------
 
 struct LoopFigures {
@@ -151,6 +240,12 @@ double SceneDrawMs(CmyRenderer& r, int complexity, bool realGL) {
 // ---- the real window and render thread -----------------------------------
 
 struct RealRun {
+    // Room for the readouts up front: the allocation count must not see the
+    // benchmark's own bookkeeping.
+    RealRun() {
+        fps[0].reserve(5);
+        fps[1].reserve(5);
+    }
     std::vector<double> fps[2];
     double frames = 0;
     long news = 0, mallocs = 0;
@@ -165,8 +260,10 @@ void PrintFrameFigures(const RealRun& run, const std::vector<LoopFigures>& bare)
     Figure("frame rate, program, C = 127", real127, "fps",
            Text("bare loop %.1f fps; ", bare[1].fps) +
                Text("ratio %.3f, target >= 0.97", real127 / bare[1].fps));
+    // The window spans five seconds, so five readout updates fall in it too.
     Figure("operator new per frame, program, steady state", run.news / run.frames, "",
-           Text("target 0; bare loop %.2f", bare[0].newsPerFrame));
+           Text("target 0; bare loop %.2f; ", bare[0].newsPerFrame) +
+               Text("%.0f in all over 5 s with 5 readouts", double(run.news)));
     Figure("malloc per frame, program (Mesa and X included)", run.mallocs / run.frames, "",
            Text("bare loop %.2f", bare[0].mallocsPerFrame));
 }
@@ -181,7 +278,9 @@ void BareTick(void* data) {
     for (int complexity : {32, 127}) {
         r.Scene_Complexity = complexity;
         BareLoop(r, 2.0);  // settle
+        phases::Start();
         bare.push_back(BareLoop(r, 5.0));
+        phases::Print(complexity == 32 ? "bare C=32" : "bare C=127");
     }
     PrintFrameFigures(run, bare);
     Figure("Scene_Draw heights and normals at C = 127 (GL calls void)", SceneDrawMs(r, 127, false),
@@ -200,6 +299,7 @@ void RealTick(void* data) {
     const int step = run.phase++;
     const double fps = r->FPS.load();
     static long news, mallocs;
+
     if (step == 3) {
         news = AllocationCounter::News();
         mallocs = AllocationCounter::Mallocs();
@@ -213,8 +313,11 @@ void RealTick(void* data) {
         run.mallocs = AllocationCounter::Mallocs() - mallocs;
         r->Scene_Complexity = 127;
     }
+    if (step == 4 || step == 12) phases::Start();
+    if (step == 8) phases::Print("program C=32");
     if (step >= 12) run.fps[1].push_back(fps);
     if (step == 16) {
+        phases::Print("program C=127");
         // The render thread stops; its last steps run in the loop meanwhile.
         r->Terminate();
         Fl::add_timeout(1.0, BareTick, data);
@@ -316,6 +419,7 @@ int main(int argc, char** argv) {
 
     RealRun run;
     forms::Application->CreateForm(RenderForm);
+    phases::Install();
     Fl::add_timeout(1.0, RealTick, &run);
     forms::Application->Run();
     return 0;

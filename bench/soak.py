@@ -1,5 +1,7 @@
 """Runs the real program for minutes under random real input and prints its
-resident memory: after 10 s, and its growth from there to the end.
+resident memory: after 10 s, and its growth from there and from the end of
+the warm-up (120 s, when llvmpipe's caches and the heap have met the
+complexities and states the input reaches) to the end.
 
     soak.py <path of dunrel> <seconds>      (on a display, e.g. a private Xvfb)
 
@@ -12,6 +14,7 @@ import sys
 import time
 
 KEYS = list("cfhmnztx1") + ["space"]
+WARM_UP = 120
 WALK = list("wasd")
 
 
@@ -68,10 +71,13 @@ def main():
     at_ten = resident_kb(proc.pid)
     print(f"resident after 10 s: {at_ten / 1024:.1f} MB", flush=True)
     peak = at_ten
+    warm = None
     actions = 0
     while time.monotonic() - start < seconds and proc.poll() is None:
         random_input(width, height)
         actions += 1
+        if warm is None and time.monotonic() - start >= WARM_UP:
+            warm = resident_kb(proc.pid)
         if actions % 50 == 0 and proc.poll() is None:
             peak = max(peak, resident_kb(proc.pid))
             print(f"  {time.monotonic() - start:6.0f} s: {resident_kb(proc.pid) / 1024:.1f} MB",
@@ -83,6 +89,9 @@ def main():
     print(f"resident at the end ({time.monotonic() - start:.0f} s, {actions} random actions): "
           f"{end / 1024:.1f} MB; growth since 10 s {(end - at_ten) / 1024:+.2f} MB "
           f"(target at most +1 MB); peak {peak / 1024:.1f} MB")
+    if warm is not None:
+        print(f"growth since the warm-up ({WARM_UP} s, {warm / 1024:.1f} MB): "
+              f"{(end - warm) / 1024:+.2f} MB")
     proc.kill()
     proc.wait()
     return 0
