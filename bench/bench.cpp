@@ -413,6 +413,7 @@ int main(int argc, char** argv) {
     StartUp(argv[1], argv[2]);
     Resident(argv[1]);
 
+    os::SetupHeap();
     forms::Application->Initialize();
     os::PrepareWindowVisual(CGLR::PixelFormatRequest());
     RoundTrip();

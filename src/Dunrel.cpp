@@ -8,6 +8,7 @@
 #include "os_services/os_services.h"
 
 int main() {
+    os::SetupHeap();
     forms::Application->Initialize();
     try {
         // Every window must be made with the visual the GL context needs.

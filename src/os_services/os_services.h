@@ -157,6 +157,11 @@ public:
 };
 [[noreturn]] void RaiseLastOSError();
 
+// ---- heap ----------------------------------------------------------------
+// Keeps memory that the frames free and allocate again in the process.
+// Called first thing at program start.
+void SetupHeap();
+
 // ---- floating point ------------------------------------------------------
 // All exceptions masked, round to nearest; on x86 the x87 word 0x133F.
 void SetupFloatingPoint();

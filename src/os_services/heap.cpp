@@ -1,0 +1,12 @@
+#include <malloc.h>
+
+#include "os_services/os_services.h"
+
+namespace os {
+
+// Mesa allocates and frees blocks of 64 to 128 KB for every draw call. With
+// glibc's default trim threshold each frame hands that memory back to the
+// kernel and faults it in again, which costs a fifth of a large frame.
+void SetupHeap() { mallopt(M_TRIM_THRESHOLD, 64 << 20); }
+
+}  // namespace os
