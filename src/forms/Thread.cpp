@@ -2,6 +2,8 @@
 
 #include <FL/Fl.H>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -14,7 +16,7 @@ namespace {
 struct SyncRequest {
     TThreadMethod method;
     std::exception_ptr error;
-    bool done = false;
+    std::atomic<bool> done{false};
     SyncRequest* next = nullptr;
 };
 
@@ -96,7 +98,7 @@ bool TThread::CheckSynchronize() {
         }
         lock.lock();
         // The caller may return and drop the request as soon as it sees this.
-        request->done = true;
+        request->done.store(true, std::memory_order_release);
         syncChanged.notify_all();
         ran = true;
     }
@@ -124,9 +126,14 @@ void TThread::Synchronize(TThreadMethod Method) {
         syncChanged.notify_all();  // a main thread waiting in Free()
     }
     if (wake) Fl::awake(AwakeHandler);
-    {
+    // Most steps are short: a brief spin catches their end without the
+    // second thread wake-up that a wait on the condition costs.
+    const auto spinUntil = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
+    while (!request.done.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < spinUntil)
+        std::this_thread::yield();
+    if (!request.done.load(std::memory_order_acquire)) {
         std::unique_lock lock(syncMutex);
-        syncChanged.wait(lock, [&] { return request.done; });
+        syncChanged.wait(lock, [&] { return request.done.load(std::memory_order_relaxed); });
     }
     if (request.error) std::rethrow_exception(request.error);
 }
