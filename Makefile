@@ -48,12 +48,12 @@ test-tsan: test-deps
 # Figures only, nothing asserted; on a private 1920x1080 Xvfb.
 bench: build
 	@$(call CMAKE_BUILD,build) --target dunrel_bench dunrel_first_swap
-	@scripts/with-xvfb.sh -s 1920x1080x24 -a -noreset -- build/bench/dunrel_bench build/dunrel build/bench/libdunrel_first_swap.so
+	@scripts/with-xvfb.sh -s 1920x1080x24 -- build/bench/dunrel_bench build/dunrel build/bench/libdunrel_first_swap.so
 
 # The real program under minutes of random input; prints its memory.
 SOAK_SECONDS ?= 300
 soak: build test-deps
-	@scripts/with-xvfb.sh -s 1920x1080x24 -a -noreset -- python3 bench/soak.py build/dunrel $(SOAK_SECONDS)
+	@scripts/with-xvfb.sh -s 1920x1080x24 -- python3 bench/soak.py build/dunrel $(SOAK_SECONDS)
 
 clean:
 	rm -rf build build-asan build-tsan

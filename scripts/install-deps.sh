@@ -4,12 +4,13 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkg-config
+  gcc g++ cmake make
   libfltk1.3-dev libx11-dev
   libgl-dev libglu1-mesa-dev libglx-dev libgl1-mesa-dri
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils
+  # The private display: Xvfb, its keyboard maps, input and screenshots.
+  xvfb xauth xkb-data x11-xkb-utils x11-utils xdotool imagemagick
 )
 if [[ "${1:-}" == "--test" ]]; then
   # End-to-end runs need a real window manager and a comma locale; the suite
