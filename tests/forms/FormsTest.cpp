@@ -11,6 +11,7 @@
 
 #include "Renderer_Class/Renderer_Class.h"
 #include "forms/Forms.h"
+#include "support/FltkEvents.h"
 
 namespace {
 
@@ -34,30 +35,10 @@ protected:
         Fl::flush();
     }
 
-    // A synthesised mouse event at window coordinates, as FLTK's X11 code
-    // fills them in; to the fixture's form unless told.
     void Mouse(int event, int x, int y, int button = FL_LEFT_MOUSE, Fl_Window* window = nullptr) {
-        if (!window) window = form.Window();
-        Fl::e_x = x;
-        Fl::e_y = y;
-        Fl::e_x_root = window->x_root() + x;
-        Fl::e_y_root = window->y_root() + y;
-        Fl::e_keysym = FL_Button + button;
-        Fl::e_state = event == FL_RELEASE || event == FL_MOVE ? 0 : FL_BUTTON(button);
-        Fl::e_clicks = 0;
-        Fl::handle(event, window);
+        SendMouse(window ? window : form.Window(), event, x, y, button);
     }
-
-    // FLTK may rewrite the text in place (the case-swapped shortcut try).
-    void Key(int event, int key, const char* text) {
-        static char buffer[8];
-        std::strncpy(buffer, text, sizeof buffer - 1);
-        Fl::e_keysym = key;
-        Fl::e_state = 0;
-        Fl::e_text = buffer;
-        Fl::e_length = int(std::strlen(buffer));
-        Fl::handle(event, form.Window());
-    }
+    void Key(int event, int key, const char* text) { SendKey(form.Window(), event, key, text); }
 
     TForm form;
 };

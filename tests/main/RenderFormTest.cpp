@@ -12,6 +12,7 @@
 #include "main/FormTexts.h"
 #include "main/MyRenderer.h"
 #include "main/RenderForm.h"
+#include "support/FltkEvents.h"
 
 namespace {
 
@@ -42,26 +43,8 @@ protected:
         RenderForm = nullptr;
     }
 
-    void Mouse(int event, int x, int y) {
-        Fl::e_x = x;
-        Fl::e_y = y;
-        Fl::e_x_root = x;
-        Fl::e_y_root = y;
-        Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
-        Fl::e_state = event == FL_RELEASE ? 0 : FL_BUTTON1;
-        Fl::e_clicks = 0;
-        Fl::handle(event, form->Window());
-    }
-
-    void Key(int event, int key, const char* text) {
-        static char buffer[8];
-        std::strncpy(buffer, text, sizeof buffer - 1);
-        Fl::e_keysym = key;
-        Fl::e_state = 0;
-        Fl::e_text = buffer;
-        Fl::e_length = int(std::strlen(buffer));
-        Fl::handle(event, form->Window());
-    }
+    void Mouse(int event, int x, int y) { SendMouse(form->Window(), event, x, y); }
+    void Key(int event, int key, const char* text) { SendKey(form->Window(), event, key, text); }
 
     TRenderForm* form = nullptr;
     int sx = 0, sy = 0, sw = 0, sh = 0;
