@@ -33,13 +33,11 @@ void Pass(const CmyRenderer& r) {
 }  // namespace
 
 // The point's own part of the wave, for the current complexity. Runs when
-// the complexity has changed since the last frame; the array is sized once
-// for the largest corner, so a change allocates nothing after the first.
+// the complexity has changed since the last frame, into the array that the
+// set-up sized for the largest corner, so a change allocates nothing.
 void CmyRenderer::Scene_PrepareWave() {
-    const int G = GridSize;
     const int S = SurfaceSize;
     const int C = Scene_Complexity;
-    WaveTerms.resize(std::size_t(G - 1) * (G - 1));
     for (int i = 0; i < C; ++i) {
         for (int j = 0; j < C; ++j) {
             const float x = float(double(i * S) / C);

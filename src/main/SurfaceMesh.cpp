@@ -18,6 +18,9 @@ void CmyRenderer::Scene_Init() {
     Normals.assign(std::size_t(G) * G, TVector3f{0, 0, 0});
     FlatNormals.assign(std::size_t(G) * G, TVector3f{0, 1, 0});
     StripIndices.assign(std::size_t(2) * G * (G - 1), 0);
+    // Room for the wave's own terms of the largest corner a frame draws.
+    WaveTerms.assign(std::size_t(G - 1) * (G - 1), {});
+    WaveComplexity = 0;
 
     for (int i = 0; i < G; ++i) {
         for (int j = 0; j < G; ++j) {
