@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# Writes src/OpenGL/*_entry_points.inc from the system headers (run from the repo root).
+# Writes src/OpenGL/*EntryPoints.inc from the system headers (run from the repo root).
 import re,sys
 def decls(text):
     text=re.sub(r'/\*.*?\*/','',text,flags=re.S)
@@ -29,6 +29,6 @@ def emit(entries,fn,hdr):
 print(len(g1), sorted(set(n for _,n,_ in g1))[:2], g1[0][1], g1[-1][1])
 g1s=sorted(g1,key=lambda e:e[1])
 hdr='// Generated from the system\'s GL/gl.h and GL/glu.h: one line per entry point,\n// DUNREL_GL_ENTRY(return type, name, (parameters), (argument names)).\n'
-emit(g1s,'src/OpenGL/gl11_entry_points.inc',hdr)
-emit([g12[n] for n in order12],'src/OpenGL/gl12_entry_points.inc',hdr)
-emit([gd[n] for n in glunames],'src/OpenGL/glu_entry_points.inc',hdr)
+emit(g1s,'src/OpenGL/GL11EntryPoints.inc',hdr)
+emit([g12[n] for n in order12],'src/OpenGL/GL12EntryPoints.inc',hdr)
+emit([gd[n] for n in glunames],'src/OpenGL/GLUEntryPoints.inc',hdr)

@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Renderer_Class/Renderer_Class.h"
-#include "forms/Forms.h"
-#include "main/RenderForm.h"
-#include "os_services/os_services.h"
+#include "Renderer_Class.h"
+#include "Forms.h"
+#include "RenderForm.h"
+#include "OsServices.h"
 
 int main() {
     os::SetupHeap();

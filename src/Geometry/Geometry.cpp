@@ -1,4 +1,4 @@
-#include "Geometry/Geometry.h"
+#include "Geometry.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // Creating a rendering context for a device context.
-#include "OpenGL/OpenGL.h"
+#include "OpenGL.h"
 
 namespace OpenGL {
 

@@ -1,12 +1,12 @@
 // The entry-point table itself: every pointer starts null.
-#include "OpenGL/OpenGL.h"
+#include "OpenGL.h"
 
 namespace gl {
 
 #define DUNREL_GL_ENTRY(ret, name, params, args) PFN_##name name = nullptr;
-#include "OpenGL/gl11_entry_points.inc"
-#include "OpenGL/gl12_entry_points.inc"
-#include "OpenGL/glu_entry_points.inc"
+#include "GL11EntryPoints.inc"
+#include "GL12EntryPoints.inc"
+#include "GLUEntryPoints.inc"
 #undef DUNREL_GL_ENTRY
 
 PFN_glXGetProcAddress glXGetProcAddress = nullptr;

@@ -1,6 +1,6 @@
 // Loading and releasing the OpenGL and GLU libraries, and the unit's
 // start-up and shut-down.
-#include "OpenGL/OpenGL.h"
+#include "OpenGL.h"
 
 namespace OpenGL {
 
@@ -28,20 +28,20 @@ struct UnitLifetime {
 
 void ResolveGLEntryPoints() {
 #define DUNREL_GL_ENTRY(ret, name, params, args) Resolve(GLHandle, gl::name, #name);
-#include "OpenGL/gl11_entry_points.inc"
+#include "GL11EntryPoints.inc"
     Resolve(GLHandle, gl::glXGetProcAddress, "glXGetProcAddress");
-#include "OpenGL/gl12_entry_points.inc"
+#include "GL12EntryPoints.inc"
 #undef DUNREL_GL_ENTRY
 #define DUNREL_GL_ENTRY(ret, name, params, args) Resolve(GLUHandle, gl::name, #name);
-#include "OpenGL/glu_entry_points.inc"
+#include "GLUEntryPoints.inc"
 #undef DUNREL_GL_ENTRY
 }
 
 void ClearGLEntryPoints() {
 #define DUNREL_GL_ENTRY(ret, name, params, args) gl::name = nullptr;
-#include "OpenGL/gl11_entry_points.inc"
-#include "OpenGL/gl12_entry_points.inc"
-#include "OpenGL/glu_entry_points.inc"
+#include "GL11EntryPoints.inc"
+#include "GL12EntryPoints.inc"
+#include "GLUEntryPoints.inc"
 #undef DUNREL_GL_ENTRY
     gl::glXGetProcAddress = nullptr;
 }

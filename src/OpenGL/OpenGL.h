@@ -9,16 +9,16 @@
 
 #include <cstdint>
 
-#include "os_services/os_services.h"
+#include "OsServices.h"
 
 namespace gl {
 
 #define DUNREL_GL_ENTRY(ret, name, params, args) \
     using PFN_##name = ret(GLAPIENTRY*) params;  \
     extern PFN_##name name;
-#include "OpenGL/gl11_entry_points.inc"
-#include "OpenGL/gl12_entry_points.inc"
-#include "OpenGL/glu_entry_points.inc"
+#include "GL11EntryPoints.inc"
+#include "GL12EntryPoints.inc"
+#include "GLUEntryPoints.inc"
 #undef DUNREL_GL_ENTRY
 
 // The platform's extension lookup, in the place wglGetProcAddress has on Windows.

@@ -1,7 +1,7 @@
 // The logical palette of a palette-based pixel format.
 #include <algorithm>
 
-#include "OpenGL/OpenGL.h"
+#include "OpenGL.h"
 
 namespace OpenGL {
 

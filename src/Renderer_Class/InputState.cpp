@@ -1,4 +1,4 @@
-#include "Renderer_Class/Renderer_Class.h"
+#include "Renderer_Class.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "OpenGL/OpenGL.h"
-#include "Renderer_Class/Renderer_Class.h"
+#include "OpenGL.h"
+#include "Renderer_Class.h"
 
 void CGLR::Init() {
     gl::glEnable(GL_DEPTH_TEST);

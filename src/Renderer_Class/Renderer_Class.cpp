@@ -1,6 +1,6 @@
-#include "Renderer_Class/Renderer_Class.h"
+#include "Renderer_Class.h"
 
-#include "OpenGL/OpenGL.h"
+#include "OpenGL.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <atomic>
 #include <cstdint>
 
-#include "forms/Classes.h"
-#include "forms/Thread.h"
-#include "os_services/os_services.h"
+#include "Classes.h"
+#include "Thread.h"
+#include "OsServices.h"
 
 struct TPoint {
     std::int32_t x = 0;

@@ -1,4 +1,4 @@
-#include "forms/Application.h"
+#include "Application.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <clocale>
 
-#include "forms/ErrorBox.h"
-#include "forms/SysUtils.h"
+#include "ErrorBox.h"
+#include "SysUtils.h"
 
 namespace forms {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/Form.h"
+#include "Form.h"
 
 namespace forms {
 

@@ -1,9 +1,9 @@
-#include "forms/Control.h"
+#include "Control.h"
 
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Widget.H>
 
-#include "forms/FltkGlue.h"
+#include "FltkGlue.h"
 
 namespace forms {
 

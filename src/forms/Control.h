@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "forms/Classes.h"
-#include "forms/Graphics.h"
+#include "Classes.h"
+#include "Graphics.h"
 
 class Fl_Widget;
 class Fl_Group;

@@ -1,4 +1,4 @@
-#include "forms/ErrorBox.h"
+#include "ErrorBox.h"
 
 #include <FL/fl_ask.H>
 

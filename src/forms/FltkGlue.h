@@ -3,7 +3,7 @@
 
 #include <FL/Enumerations.H>
 
-#include "forms/Graphics.h"
+#include "Graphics.h"
 
 namespace forms::fltk {
 

@@ -1,10 +1,10 @@
-#include "forms/Form.h"
+#include "Form.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
-#include "forms/Application.h"
-#include "forms/KeyCodes.h"
+#include "Application.h"
+#include "KeyCodes.h"
 
 namespace forms {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "forms/Control.h"
-#include "os_services/os_services.h"
+#include "Control.h"
+#include "OsServices.h"
 
 class Fl_Window;
 

@@ -1,4 +1,4 @@
-#include "forms/FltkGlue.h"
+#include "FltkGlue.h"
 
 #include <FL/Fl.H>
 

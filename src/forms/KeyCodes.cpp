@@ -1,4 +1,4 @@
-#include "forms/KeyCodes.h"
+#include "KeyCodes.h"
 
 #include <FL/Enumerations.H>
 

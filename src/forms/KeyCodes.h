@@ -1,7 +1,7 @@
 // Virtual-key codes and the conversion from FLTK's key and state values.
 #pragma once
 
-#include "forms/Classes.h"
+#include "Classes.h"
 
 namespace forms {
 

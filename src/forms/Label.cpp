@@ -1,4 +1,4 @@
-#include "forms/Label.h"
+#include "Label.h"
 
 #include <FL/Fl_Box.H>
 

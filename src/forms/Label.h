@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/Control.h"
+#include "Control.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "forms/Memo.h"
+#include "Memo.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Text_Buffer.H>
@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "forms/FltkGlue.h"
+#include "FltkGlue.h"
 
 namespace forms {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "forms/Control.h"
-#include "forms/Strings.h"
+#include "Control.h"
+#include "Strings.h"
 
 class Fl_Text_Buffer;
 

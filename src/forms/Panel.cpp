@@ -1,4 +1,4 @@
-#include "forms/Panel.h"
+#include "Panel.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>

@@ -1,4 +1,4 @@
-#include "forms/ScrollBar.h"
+#include "ScrollBar.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Scrollbar.H>

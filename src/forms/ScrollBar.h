@@ -3,7 +3,7 @@
 // SetPosition, with the scroll bar as Sender.
 #pragma once
 
-#include "forms/Control.h"
+#include "Control.h"
 
 namespace forms {
 

@@ -1,11 +1,11 @@
-#include "forms/ScrollBox.h"
+#include "ScrollBox.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Scroll.H>
 
 #include <algorithm>
 
-#include "forms/FltkGlue.h"
+#include "FltkGlue.h"
 
 namespace forms {
 

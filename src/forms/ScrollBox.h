@@ -2,7 +2,7 @@
 // past its client area, by its scroll bars and by the mouse wheel.
 #pragma once
 
-#include "forms/Control.h"
+#include "Control.h"
 
 namespace forms {
 

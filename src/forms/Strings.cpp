@@ -1,4 +1,4 @@
-#include "forms/Strings.h"
+#include "Strings.h"
 
 #include <stdexcept>
 

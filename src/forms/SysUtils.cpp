@@ -1,4 +1,4 @@
-#include "forms/SysUtils.h"
+#include "SysUtils.h"
 
 namespace forms {
 

@@ -3,7 +3,7 @@
 // synchronous call into the main thread and a free that waits for the body.
 #pragma once
 
-#include "forms/Classes.h"
+#include "Classes.h"
 
 #include <atomic>
 #include <thread>

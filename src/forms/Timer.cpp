@@ -1,8 +1,8 @@
-#include "forms/Timer.h"
+#include "Timer.h"
 
 #include <FL/Fl.H>
 
-#include "forms/Control.h"
+#include "Control.h"
 
 namespace forms {
 

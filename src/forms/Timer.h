@@ -3,7 +3,7 @@
 // the message loop first runs, so Interval may be set after construction.
 #pragma once
 
-#include "forms/Classes.h"
+#include "Classes.h"
 
 namespace forms {
 

@@ -1,11 +1,11 @@
-#include "main/FormTexts.h"
+#include "FormTexts.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
 
-#include "forms/SysUtils.h"
+#include "SysUtils.h"
 
 const std::vector<std::string>& KeySummaryLines() {
     static const std::string rule(32, '-');

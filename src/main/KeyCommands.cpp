@@ -1,6 +1,6 @@
 // The single-key commands. The walk keys act through the key state instead.
-#include "main/MyRenderer.h"
-#include "main/RenderForm.h"
+#include "MyRenderer.h"
+#include "RenderForm.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
-#include "main/Listing.h"
-#include "main/MyRenderer.h"
-#include "main/RenderForm.h"
+#include "Listing.h"
+#include "MyRenderer.h"
+#include "RenderForm.h"
 
 namespace {
 

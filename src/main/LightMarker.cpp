@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "main/MyRenderer.h"
+#include "MyRenderer.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The scene's start values and the per-frame hand-over of GL_LIGHT0.
-#include "main/MyRenderer.h"
+#include "MyRenderer.h"
 
 void CmyRenderer::Init() {
     Wireframe = true;

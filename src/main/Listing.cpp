@@ -1,10 +1,10 @@
-#include "main/Listing.h"
+#include "Listing.h"
 
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
 
-#include "forms/SysUtils.h"
+#include "SysUtils.h"
 
 namespace listing {
 

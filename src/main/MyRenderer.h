@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "Geometry/Geometry.h"
-#include "OpenGL/OpenGL.h"
-#include "Renderer_Class/Renderer_Class.h"
+#include "Geometry.h"
+#include "OpenGL.h"
+#include "Renderer_Class.h"
 
 class CmyRenderer : public CGLR {
 public:

@@ -1,8 +1,8 @@
-#include "main/RenderForm.h"
+#include "RenderForm.h"
 
-#include "main/FormTexts.h"
-#include "main/MyRenderer.h"
-#include "os_services/os_services.h"
+#include "FormTexts.h"
+#include "MyRenderer.h"
+#include "OsServices.h"
 
 TRenderForm* RenderForm = nullptr;
 

@@ -3,7 +3,7 @@
 // the picture.
 #pragma once
 
-#include "forms/Forms.h"
+#include "Forms.h"
 
 class CmyRenderer;
 

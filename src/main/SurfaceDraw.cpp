@@ -1,7 +1,7 @@
 // The animated ring wave and the two walls, all drawn from one lattice.
 #include <cmath>
 
-#include "main/MyRenderer.h"
+#include "MyRenderer.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The lattice that the surface and both walls are drawn from, built once.
-#include "main/MyRenderer.h"
+#include "MyRenderer.h"
 
 void CmyRenderer::Scene_Init() {
     gl::glPolygonOffset(1.0f, 1.0f);

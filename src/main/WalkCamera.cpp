@@ -2,7 +2,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "main/MyRenderer.h"
+#include "MyRenderer.h"
 
 namespace {
 

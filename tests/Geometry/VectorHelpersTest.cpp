@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Geometry/Geometry.h"
+#include "Geometry.h"
 
 TEST(VectorHelpers, HighIndexIsTheLastElementNotACount) {
     const float v[4] = {1, 2, 3, 100};

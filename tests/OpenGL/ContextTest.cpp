@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "OpenGL/OpenGL.h"
-#include "support/TestWindow.h"
+#include "OpenGL.h"
+#include "TestWindow.h"
 
 namespace {
 

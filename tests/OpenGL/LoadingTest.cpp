@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "OpenGL/OpenGL.h"
-#include "os_services/ChildProcess.h"
-#include "support/TestWindow.h"
+#include "OpenGL.h"
+#include "ChildProcess.h"
+#include "TestWindow.h"
 
 using testing::HasSubstr;
 
@@ -19,10 +19,10 @@ namespace {
 std::vector<std::pair<const char*, void*>> Table() {
     std::vector<std::pair<const char*, void*>> table;
 #define DUNREL_GL_ENTRY(ret, name, params, args) table.emplace_back(#name, reinterpret_cast<void*>(gl::name));
-#include "OpenGL/gl11_entry_points.inc"
+#include "GL11EntryPoints.inc"
     table.emplace_back("glXGetProcAddress", reinterpret_cast<void*>(gl::glXGetProcAddress));
-#include "OpenGL/gl12_entry_points.inc"
-#include "OpenGL/glu_entry_points.inc"
+#include "GL12EntryPoints.inc"
+#include "GLUEntryPoints.inc"
 #undef DUNREL_GL_ENTRY
     return table;
 }
@@ -90,7 +90,7 @@ TEST_F(Loading, ALibraryWithPartOfOpenGL11LeavesTheRestNull) {
     EXPECT_EQ(gl::glAccum, nullptr);
     EXPECT_EQ(gl::glXGetProcAddress, nullptr);
 #define DUNREL_GL_ENTRY(ret, name, params, args) EXPECT_EQ(reinterpret_cast<void*>(gl::name), nullptr) << #name;
-#include "OpenGL/gl12_entry_points.inc"
+#include "GL12EntryPoints.inc"
 #undef DUNREL_GL_ENTRY
     EXPECT_NE(gl::gluSphere, nullptr);
 }

@@ -4,7 +4,7 @@
 #include <array>
 #include <cfenv>
 
-#include "OpenGL/OpenGL.h"
+#include "OpenGL.h"
 
 namespace {
 

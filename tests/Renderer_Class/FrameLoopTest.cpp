@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "OpenGL/OpenGL.h"
+#include "OpenGL.h"
 #include "RendererFixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "OpenGL/OpenGL.h"
+#include "OpenGL.h"
 #include "RendererFixture.h"
-#include "support/GLRecorder.h"
+#include "GLRecorder.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "OpenGL/OpenGL.h"
+#include "OpenGL.h"
 #include "RendererFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <thread>
 
-#include "Renderer_Class/Renderer_Class.h"
-#include "support/TestWindow.h"
+#include "Renderer_Class.h"
+#include "TestWindow.h"
 
 inline TestWindow& SharedWindow() {
     static TestWindow window(320, 240);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Renderer_Class/Renderer_Class.h"
-#include "forms/Forms.h"
-#include "support/FltkEvents.h"
+#include "Renderer_Class.h"
+#include "Forms.h"
+#include "FltkEvents.h"
 
 namespace {
 

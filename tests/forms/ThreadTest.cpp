@@ -1,4 +1,4 @@
-#include "forms/Thread.h"
+#include "Thread.h"
 
 #include <FL/Fl.H>
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "RecordedScene.h"
-#include "main/MyRenderer.h"
-#include "support/GLRecorder.h"
-#include "support/TestWindow.h"
+#include "MyRenderer.h"
+#include "GLRecorder.h"
+#include "TestWindow.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "main/MyRenderer.h"
-#include "support/TestWindow.h"
+#include "MyRenderer.h"
+#include "TestWindow.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <locale>
 #include <string>
 
-#include "forms/SysUtils.h"
-#include "main/FormTexts.h"
-#include "main/Listing.h"
+#include "SysUtils.h"
+#include "FormTexts.h"
+#include "Listing.h"
 
 namespace {
 

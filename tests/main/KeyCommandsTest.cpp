@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "RecordedScene.h"
-#include "main/MyRenderer.h"
-#include "main/RenderForm.h"
-#include "support/GLRecorder.h"
-#include "support/TestWindow.h"
+#include "MyRenderer.h"
+#include "RenderForm.h"
+#include "GLRecorder.h"
+#include "TestWindow.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 
 #include <FL/Fl_Valuator.H>
 
-#include "forms/Forms.h"
-#include "main/Listing.h"
-#include "main/MyRenderer.h"
-#include "main/RenderForm.h"
-#include "support/TestWindow.h"
+#include "Forms.h"
+#include "Listing.h"
+#include "MyRenderer.h"
+#include "RenderForm.h"
+#include "TestWindow.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/SysUtils.h"
-#include "main/Listing.h"
+#include "SysUtils.h"
+#include "Listing.h"
 
 using namespace listing;
 

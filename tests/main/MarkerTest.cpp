@@ -6,9 +6,9 @@
 #include <numbers>
 
 #include "RecordedScene.h"
-#include "main/MyRenderer.h"
-#include "support/GLRecorder.h"
-#include "support/TestWindow.h"
+#include "MyRenderer.h"
+#include "GLRecorder.h"
+#include "TestWindow.h"
 
 namespace {
 

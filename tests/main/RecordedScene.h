@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "main/MyRenderer.h"
-#include "support/GLRecorder.h"
-#include "support/TestWindow.h"
+#include "MyRenderer.h"
+#include "GLRecorder.h"
+#include "TestWindow.h"
 
 class RecordedScene : public ::testing::Test {
 protected:

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <regex>
 
-#include "forms/Forms.h"
-#include "main/FormTexts.h"
-#include "main/MyRenderer.h"
-#include "main/RenderForm.h"
-#include "support/FltkEvents.h"
+#include "Forms.h"
+#include "FormTexts.h"
+#include "MyRenderer.h"
+#include "RenderForm.h"
+#include "FltkEvents.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "main/MyRenderer.h"
-#include "support/GLRecorder.h"
-#include "support/TestWindow.h"
+#include "MyRenderer.h"
+#include "GLRecorder.h"
+#include "TestWindow.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RecordedScene.h"
-#include "main/MyRenderer.h"
+#include "MyRenderer.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <string>
 
-#include "OpenGL/OpenGL.h"
-#include "Renderer_Class/Renderer_Class.h"
-#include "os_services/ChildProcess.h"
-#include "support/TestWindow.h"
+#include "OpenGL.h"
+#include "Renderer_Class.h"
+#include "ChildProcess.h"
+#include "TestWindow.h"
 
 using testing::HasSubstr;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "os_services/os_services.h"
+#include "OsServices.h"
 
 using testing::HasSubstr;
 

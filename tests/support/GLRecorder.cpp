@@ -1,9 +1,9 @@
-#include "support/GLRecorder.h"
+#include "GLRecorder.h"
 
 #include <cstdint>
 #include <type_traits>
 
-#include "OpenGL/OpenGL.h"
+#include "OpenGL.h"
 
 namespace {
 
@@ -46,16 +46,16 @@ GLUquadric* NextQuadric() {
         Recording{#name} args;                     \
         return Answer<ret>();                      \
     }
-#include "OpenGL/gl11_entry_points.inc"
-#include "OpenGL/gl12_entry_points.inc"
-#include "OpenGL/glu_entry_points.inc"
+#include "GL11EntryPoints.inc"
+#include "GL12EntryPoints.inc"
+#include "GLUEntryPoints.inc"
 #undef DUNREL_GL_ENTRY
 
 struct SavedTable {
 #define DUNREL_GL_ENTRY(ret, name, params, args) gl::PFN_##name name;
-#include "OpenGL/gl11_entry_points.inc"
-#include "OpenGL/gl12_entry_points.inc"
-#include "OpenGL/glu_entry_points.inc"
+#include "GL11EntryPoints.inc"
+#include "GL12EntryPoints.inc"
+#include "GLUEntryPoints.inc"
 #undef DUNREL_GL_ENTRY
 } saved;
 
@@ -65,9 +65,9 @@ GLRecorder::GLRecorder() {
 #define DUNREL_GL_ENTRY(ret, name, params, args) \
     saved.name = gl::name;                       \
     gl::name = fake_##name;
-#include "OpenGL/gl11_entry_points.inc"
-#include "OpenGL/gl12_entry_points.inc"
-#include "OpenGL/glu_entry_points.inc"
+#include "GL11EntryPoints.inc"
+#include "GL12EntryPoints.inc"
+#include "GLUEntryPoints.inc"
 #undef DUNREL_GL_ENTRY
     gl::gluNewQuadric = [] {
         Recording{"gluNewQuadric"}();
@@ -83,9 +83,9 @@ GLRecorder::GLRecorder() {
 GLRecorder::~GLRecorder() {
     active = nullptr;
 #define DUNREL_GL_ENTRY(ret, name, params, args) gl::name = saved.name;
-#include "OpenGL/gl11_entry_points.inc"
-#include "OpenGL/gl12_entry_points.inc"
-#include "OpenGL/glu_entry_points.inc"
+#include "GL11EntryPoints.inc"
+#include "GL12EntryPoints.inc"
+#include "GLUEntryPoints.inc"
 #undef DUNREL_GL_ENTRY
 }
 

@@ -1,9 +1,9 @@
-#include "support/TestWindow.h"
+#include "TestWindow.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
-#include "Renderer_Class/Renderer_Class.h"
+#include "Renderer_Class.h"
 
 void PrepareTestWindowVisual() {
     static const bool prepared = [] {

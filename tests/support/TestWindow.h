@@ -2,7 +2,7 @@
 // visual the program's GL context needs.
 #pragma once
 
-#include "os_services/os_services.h"
+#include "OsServices.h"
 
 class Fl_Window;
 

@@ -3,7 +3,7 @@
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
-#include "os_services/x11.h"
+#include "X11.h"
 
 namespace os {
 

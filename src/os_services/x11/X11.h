@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "os_services/os_services.h"
+#include "OsServices.h"
 
 namespace os {
 

@@ -1,5 +1,5 @@
 // Rendering contexts: create for a layer plane, make current, swap.
-#include "os_services/x11.h"
+#include "X11.h"
 
 namespace os {
 

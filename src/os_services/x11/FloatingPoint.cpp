@@ -2,7 +2,7 @@
 // masked, round to nearest, and on x86 extended precision.
 #include <cfenv>
 
-#include "os_services/os_services.h"
+#include "OsServices.h"
 
 namespace os {
 

@@ -2,7 +2,7 @@
 // realised.
 #include <algorithm>
 
-#include "os_services/x11.h"
+#include "X11.h"
 
 namespace os {
 

@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "forms/Forms.h"
-#include "forms/Thread.h"
-#include "main/MyRenderer.h"
-#include "main/RenderForm.h"
-#include "os_services/os_services.h"
+#include "Forms.h"
+#include "Thread.h"
+#include "MyRenderer.h"
+#include "RenderForm.h"
+#include "OsServices.h"
 
 extern char** environ;
 

@@ -1,5 +1,5 @@
 // Device contexts: a display and a drawable, kept until the program ends.
-#include "os_services/x11.h"
+#include "X11.h"
 
 namespace os {
 

@@ -1,7 +1,7 @@
 // Shared libraries: load by file name, look up a symbol, release.
 #include <dlfcn.h>
 
-#include "os_services/x11.h"
+#include "X11.h"
 
 namespace os {
 

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <cerrno>
 
-#include "os_services/os_services.h"
+#include "OsServices.h"
 
 namespace os {
 

@@ -1,6 +1,6 @@
 #include <malloc.h>
 
-#include "os_services/os_services.h"
+#include "OsServices.h"
 
 namespace os {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "os_services/x11.h"
+#include "X11.h"
 
 namespace os {
 

@@ -3,7 +3,7 @@
 // must stay mapped while the display lives, whatever the GL binding unloads.
 #include <dlfcn.h>
 
-#include "os_services/x11.h"
+#include "X11.h"
 
 namespace os {
 
