@@ -31,7 +31,8 @@ Fl_Font Face(const TFont& font) {
     auto found = faces.find(key);
     if (found != faces.end()) return found->second;
     // FLTK's Xft names carry the style in their first character.
-    names.push_back((font.Style == TFontStyle::Bold ? "B" : " ") + Substitute(font.Name));
+    std::string name(1, font.Style == TFontStyle::Bold ? 'B' : ' ');
+    names.push_back(name + Substitute(font.Name));
     Fl::set_font(next, names.back().c_str());
     faces.emplace(key, next);
     return next++;

@@ -1,7 +1,7 @@
-// The operating-system services the program calls directly. This header is
-// platform-neutral: handles are opaque, and the Linux implementation (X11,
-// GLX, POSIX) lives in the .cpp files beside it, the only files of the
-// program that include X11 or GLX headers.
+// The operating-system services the program calls directly. Handles are
+// opaque; the one tie to the form library is WindowHandle, which takes a
+// form-library window. The Linux half (X11, GLX, POSIX) lives in x11/, the
+// only files of the program that include X11 or GLX headers.
 #pragma once
 
 #include <cstdint>
