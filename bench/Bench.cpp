@@ -22,10 +22,10 @@
 
 #include "AllocationCounter.h"
 #include "Forms.h"
-#include "Thread.h"
 #include "MyRenderer.h"
-#include "RenderForm.h"
 #include "OsServices.h"
+#include "RenderForm.h"
+#include "Thread.h"
 
 extern char** environ;
 
@@ -130,8 +130,7 @@ void Sleep(os::DWORD ms) {
     const size_t n = count.load();
     if (on && n < kFrames) frames[n].sleepStart = Clock::now();
     timespec left{0, long(ms) * 1000000L};
-    while (nanosleep(&left, &left) == -1 && errno == EINTR) {
-    }
+    while (nanosleep(&left, &left) == -1 && errno == EINTR) {}
     if (on && n < kFrames) {
         frames[n].sleepEnd = Clock::now();
         count.store(n + 1);
@@ -164,10 +163,11 @@ void Print(const char* who) {
         back.push_back(Seconds(frames[i + 1].clear - frames[i].sleepEnd) * 1e3);
     }
     if (frame.empty()) return;
-    std::printf("  %-13s %4zu frames: frame %7.3f ms, sleep %6.3f ms, way back %6.3f ms (p90 %.3f); "
-                "page faults %.1f per frame\n",
-                who, frame.size(), Percentile(frame, 0.5), Percentile(sleep, 0.5),
-                Percentile(back, 0.5), Percentile(back, 0.9), double(faults) / n);
+    std::printf(
+        "  %-13s %4zu frames: frame %7.3f ms, sleep %6.3f ms, way back %6.3f ms (p90 %.3f); "
+        "page faults %.1f per frame\n",
+        who, frame.size(), Percentile(frame, 0.5), Percentile(sleep, 0.5), Percentile(back, 0.5),
+        Percentile(back, 0.9), double(faults) / n);
     std::fflush(stdout);
 }
 
@@ -254,9 +254,9 @@ struct RealRun {
 
 void PrintFrameFigures(const RealRun& run, const std::vector<LoopFigures>& bare) {
     const double real32 = Percentile(run.fps[0], 0.5), real127 = Percentile(run.fps[1], 0.5);
-    Figure("frame rate, program, C = 32 (median of 5 readouts)", real32, "fps",
-           Text("bare loop %.1f fps; ", bare[0].fps) +
-               Text("ratio %.3f, target >= 0.97", real32 / bare[0].fps));
+    Figure(
+        "frame rate, program, C = 32 (median of 5 readouts)", real32, "fps",
+        Text("bare loop %.1f fps; ", bare[0].fps) + Text("ratio %.3f, target >= 0.97", real32 / bare[0].fps));
     Figure("frame rate, program, C = 127", real127, "fps",
            Text("bare loop %.1f fps; ", bare[1].fps) +
                Text("ratio %.3f, target >= 0.97", real127 / bare[1].fps));
@@ -283,8 +283,8 @@ void BareTick(void* data) {
         phases::Print(complexity == 32 ? "bare C=32" : "bare C=127");
     }
     PrintFrameFigures(run, bare);
-    Figure("Scene_Draw heights and normals at C = 127 (GL calls void)", SceneDrawMs(r, 127, false),
-           "ms", "target <= 0.3");
+    Figure("Scene_Draw heights and normals at C = 127 (GL calls void)", SceneDrawMs(r, 127, false), "ms",
+           "target <= 0.3");
     Figure("Scene_Draw whole at C = 127 with llvmpipe, no swap", SceneDrawMs(r, 127, true), "ms",
            "reference");
     // The figures are out; the window's teardown is no part of them.

@@ -35,11 +35,10 @@ static void note(void* caller) {
 
 // The X types are passed through untouched.
 typedef int (*PutImage)(void*, unsigned long, void*, void*, int, int, int, int, unsigned, unsigned);
-typedef int (*ShmPutImage)(void*, unsigned long, void*, void*, int, int, int, int, unsigned, unsigned,
-                           int);
+typedef int (*ShmPutImage)(void*, unsigned long, void*, void*, int, int, int, int, unsigned, unsigned, int);
 
-int XPutImage(void* d, unsigned long w, void* gc, void* image, int sx, int sy, int dx, int dy,
-              unsigned width, unsigned height) {
+int XPutImage(void* d, unsigned long w, void* gc, void* image, int sx, int sy, int dx, int dy, unsigned width,
+              unsigned height) {
     static PutImage next;
     if (!next) *(void**)&next = dlsym(RTLD_NEXT, "XPutImage");
     int result = next(d, w, gc, image, sx, sy, dx, dy, width, height);

@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Renderer_Class.h"
 #include "Forms.h"
-#include "RenderForm.h"
 #include "OsServices.h"
+#include "RenderForm.h"
+#include "Renderer_Class.h"
 
 int main() {
     os::SetupHeap();

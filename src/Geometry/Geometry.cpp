@@ -13,13 +13,9 @@ double SumOfSquares(const float* v, int high) {
 
 }  // namespace
 
-float VecSquaredLength(const float* v, int high) {
-    return float(SumOfSquares(v, high));
-}
+float VecSquaredLength(const float* v, int high) { return float(SumOfSquares(v, high)); }
 
-float VecLength(const float* v, int high) {
-    return float(std::sqrt(SumOfSquares(v, high)));
-}
+float VecLength(const float* v, int high) { return float(std::sqrt(SumOfSquares(v, high))); }
 
 float VecNormalize(float* v, int high) {
     const float length = VecLength(v, high);

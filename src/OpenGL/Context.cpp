@@ -18,22 +18,22 @@ os::PIXELFORMATDESCRIPTOR DescribeRequest(ContextOptions Options, int ColorBits,
     pfd.cStencilBits = static_cast<std::uint8_t>(StencilBits);
     pfd.cAccumBits = static_cast<std::uint8_t>(AccumBits);
     pfd.cAuxBuffers = static_cast<std::uint8_t>(AuxBuffers);
-    pfd.iLayerType = Layer == 0 ? os::PFD_MAIN_PLANE
+    pfd.iLayerType = Layer == 0  ? os::PFD_MAIN_PLANE
                      : Layer > 0 ? os::PFD_OVERLAY_PLANE
                                  : os::PFD_UNDERLAY_PLANE;
     return pfd;
 }
 
-os::HGLRC CreateGLContext(os::HDC DC, ContextOptions Options, int ColorBits, int StencilBits,
-                          int AccumBits, int AuxBuffers, int Layer) {
+os::HGLRC CreateGLContext(os::HDC DC, ContextOptions Options, int ColorBits, int StencilBits, int AccumBits,
+                          int AuxBuffers, int Layer) {
     os::PIXELFORMATDESCRIPTOR pfd =
         DescribeRequest(Options, ColorBits, StencilBits, AccumBits, AuxBuffers, Layer);
     switch (os::GetObjectType(DC)) {
-        case 0: os::RaiseLastOSError();
-        case os::OBJ_MEMDC:
-        case os::OBJ_METADC:
-        case os::OBJ_ENHMETADC: pfd.dwFlags |= os::PFD_DRAW_TO_BITMAP; break;
-        default: pfd.dwFlags |= os::PFD_DRAW_TO_WINDOW; break;
+    case 0: os::RaiseLastOSError();
+    case os::OBJ_MEMDC:
+    case os::OBJ_METADC:
+    case os::OBJ_ENHMETADC: pfd.dwFlags |= os::PFD_DRAW_TO_BITMAP; break;
+    default: pfd.dwFlags |= os::PFD_DRAW_TO_WINDOW; break;
     }
     if (!EnsureGLLoaded()) os::RaiseLastOSError();
     const int format = os::ChoosePixelFormat(DC, &pfd);

@@ -51,8 +51,8 @@ os::PIXELFORMATDESCRIPTOR DescribeRequest(ContextOptions Options, int ColorBits,
                                           int AccumBits, int AuxBuffers, int Layer);
 
 // Throws os::EOSError carrying the last error on any failure.
-os::HGLRC CreateGLContext(os::HDC DC, ContextOptions Options, int ColorBits, int StencilBits,
-                          int AccumBits, int AuxBuffers, int Layer);
+os::HGLRC CreateGLContext(os::HDC DC, ContextOptions Options, int ColorBits, int StencilBits, int AccumBits,
+                          int AuxBuffers, int Layer);
 
 void BuildLogicalPalette(os::HDC DC, const os::PIXELFORMATDESCRIPTOR& PixelFormat);
 

@@ -32,8 +32,7 @@ void CGLR::MouseMove(forms::TObject*, forms::TShiftState Shift, int X, int Y) {
     LastShift = Shift;
 }
 
-void CGLR::MouseDown(forms::TObject*, forms::TMouseButton Button, forms::TShiftState Shift, int X,
-                     int Y) {
+void CGLR::MouseDown(forms::TObject*, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y) {
     ButtonDown[kNoButton] = false;
     const int c = ChooseSlot(Button, Shift, ButtonDown);
     ButtonDown[c] = true;
@@ -44,8 +43,7 @@ void CGLR::MouseDown(forms::TObject*, forms::TMouseButton Button, forms::TShiftS
     LastShift = Shift;
 }
 
-void CGLR::MouseUp(forms::TObject*, forms::TMouseButton Button, forms::TShiftState Shift, int X,
-                   int Y) {
+void CGLR::MouseUp(forms::TObject*, forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y) {
     const int c = ChooseSlot(Button, Shift, ButtonDown);
     ButtonDown[c] = false;
     // The way to the release point still reaches the camera.

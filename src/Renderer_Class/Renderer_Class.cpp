@@ -17,8 +17,8 @@ constexpr int kLayer = 0;  // the main plane
 
 CGLR::CGLR(os::HWND Window) {
     DeviceContext = os::GetDC(Window);
-    RenderingContext = OpenGL::CreateGLContext(DeviceContext, kOptions, kColorBits, kStencilBits,
-                                               kAccumBits, kAuxBuffers, kLayer);
+    RenderingContext = OpenGL::CreateGLContext(DeviceContext, kOptions, kColorBits, kStencilBits, kAccumBits,
+                                               kAuxBuffers, kLayer);
     FPS.store(0.0);
     FrameCount = 0;
     for (int i = 0; i < 16; ++i) CameraMatrix[i] = i % 5 == 0 ? 1.0f : 0.0f;
@@ -27,8 +27,7 @@ CGLR::CGLR(os::HWND Window) {
 }
 
 os::PIXELFORMATDESCRIPTOR CGLR::PixelFormatRequest() {
-    return OpenGL::DescribeRequest(kOptions, kColorBits, kStencilBits, kAccumBits, kAuxBuffers,
-                                   kLayer);
+    return OpenGL::DescribeRequest(kOptions, kColorBits, kStencilBits, kAccumBits, kAuxBuffers, kLayer);
 }
 
 void CGLR::MakeCurrent() { os::wglMakeCurrent(DeviceContext, RenderingContext); }

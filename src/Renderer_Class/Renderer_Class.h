@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "Classes.h"
-#include "Thread.h"
 #include "OsServices.h"
+#include "Thread.h"
 
 struct TPoint {
     std::int32_t x = 0;
@@ -54,8 +54,8 @@ public:
     virtual void MouseMove(forms::TObject* Sender, forms::TShiftState Shift, int X, int Y);
     virtual void MouseDown(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift,
                            int X, int Y);
-    virtual void MouseUp(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift,
-                         int X, int Y);
+    virtual void MouseUp(forms::TObject* Sender, forms::TMouseButton Button, forms::TShiftState Shift, int X,
+                         int Y);
     virtual void NotifyEvent(forms::TObject* Sender);
     virtual void KeyDown(forms::TObject* Sender, forms::Word& Key, forms::TShiftState Shift);
     virtual void KeyPress(forms::TObject* Sender, char& Key);

@@ -44,16 +44,12 @@ public:
         case FL_RELEASE:  // only while the form itself holds the press
             MouseEvent(owner_->OnMouseUp);
             return 1;
-        case FL_DRAG:
-            MoveEvent();
-            return 1;
+        case FL_DRAG: MoveEvent(); return 1;
         case FL_MOVE:
             Fl_Window::handle(event);
             if (!OverChild()) MoveEvent();
             return 1;
-        case FL_ENTER:
-            Fl_Window::handle(event);
-            return 1;
+        case FL_ENTER: Fl_Window::handle(event); return 1;
         case FL_KEYDOWN:
             if (Fl_Window::handle(event)) return 1;
             return !owner_->KeyPreview && !owner_->KeyDown();

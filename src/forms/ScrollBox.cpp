@@ -56,9 +56,7 @@ Fl_Scroll* AreaOf(Fl_Widget* widget) { return static_cast<Fl_Scroll*>(widget); }
 
 TScrollBox::TScrollBox(TControl* parent) : TControl(parent, new Area()) { StyleChanged(); }
 
-void TScrollBox::ScrollTo(int y) {
-    static_cast<Area*>(Widget())->ScrollToY(y);
-}
+void TScrollBox::ScrollTo(int y) { static_cast<Area*>(Widget())->ScrollToY(y); }
 
 int TScrollBox::ScrollY() const { return AreaOf(Widget())->yposition(); }
 

@@ -5,7 +5,8 @@
 namespace forms {
 
 void TStrings::CheckIndex(int i) const {
-    if (i < 0 || i >= Count()) throw std::out_of_range("List index out of bounds (" + std::to_string(i) + ")");
+    if (i < 0 || i >= Count())
+        throw std::out_of_range("List index out of bounds (" + std::to_string(i) + ")");
 }
 
 std::string TStrings::Get(int i) const {

@@ -28,7 +28,10 @@ public:
 
 protected:
     virtual void Changed() {}
-    virtual void LineChanged(int i) { (void)i; Changed(); }
+    virtual void LineChanged(int i) {
+        (void)i;
+        Changed();
+    }
 
 private:
     void CheckIndex(int i) const;

@@ -10,20 +10,13 @@
 const std::vector<std::string>& KeySummaryLines() {
     static const std::string rule(32, '-');
     static const std::vector<std::string> lines = {
-        "T - Reset souradnic",
-        "W- Pohyb vpred",
-        "S - Pohyb vzad",
-        "A - Pohyb vlevo",
-        "D - Pohyb vpravo  ",
-        rule,
-        "C - Drateny model",
-        rule,
-        "H - Napoveda",
-        "F - FPS ",
-        "N - Nadpis",
-        "Z - Zdrojaky",
-        "M - Manual",
-        rule,
+        "T - Reset souradnic", "W- Pohyb vpred",
+        "S - Pohyb vzad",      "A - Pohyb vlevo",
+        "D - Pohyb vpravo  ",  rule,
+        "C - Drateny model",   rule,
+        "H - Napoveda",        "F - FPS ",
+        "N - Nadpis",          "Z - Zdrojaky",
+        "M - Manual",          rule,
         "Q - Konec",
     };
     return lines;
@@ -77,8 +70,7 @@ namespace {
 std::string WithSeparator(std::string_view text) {
     std::string out(text);
     for (char& c : out)
-        if (c == '.')
-            c = forms::FormatSettings.DecimalSeparator;
+        if (c == '.') c = forms::FormatSettings.DecimalSeparator;
     return out;
 }
 
@@ -89,26 +81,21 @@ std::string Fixed(double v, int decimals) {
 }
 
 std::size_t IntegerDigits(std::string_view fixed) {
-    if (!fixed.empty() && fixed.front() == '-')
-        fixed.remove_prefix(1);
+    if (!fixed.empty() && fixed.front() == '-') fixed.remove_prefix(1);
     return std::min(fixed.find('.'), fixed.size());
 }
 
 }  // namespace
 
 std::string FormatRate(double fps) {
-    if (std::isnan(fps))
-        return "NAN";
-    if (std::isinf(fps))
-        return fps > 0 ? "INF" : "-INF";
+    if (std::isnan(fps)) return "NAN";
+    if (std::isinf(fps)) return fps > 0 ? "INF" : "-INF";
     // Below 100 one decimal keeps within three significant digits; from 100
     // on the tenths fall away and show as ".0".
     std::string text = Fixed(fps, 1);
-    if (IntegerDigits(text) <= 2)
-        return WithSeparator(text);
+    if (IntegerDigits(text) <= 2) return WithSeparator(text);
     text = Fixed(fps, 0);
-    if (IntegerDigits(text) <= 3)
-        return WithSeparator(text + ".0");
+    if (IntegerDigits(text) <= 3) return WithSeparator(text + ".0");
 
     char buf[32];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, fps, std::chars_format::scientific, 2);

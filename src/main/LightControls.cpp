@@ -14,14 +14,12 @@ using forms::TNotifyEvent;
 using forms::TScrollBar;
 
 // The form's members for the bars, in the order of listing::ScrollBars().
-constexpr std::array<TScrollBar* TRenderForm::*, 25> kBarMembers = {
-    &TRenderForm::sDIM,  &TRenderForm::sAMB0, &TRenderForm::sAMB1, &TRenderForm::sAMB2,
-    &TRenderForm::sAMB3, &TRenderForm::sDIF0, &TRenderForm::sDIF1, &TRenderForm::sDIF2,
-    &TRenderForm::sDIF3, &TRenderForm::sSPE0, &TRenderForm::sSPE1, &TRenderForm::sSPE2,
-    &TRenderForm::sSPE3, &TRenderForm::sPos0, &TRenderForm::sPos1, &TRenderForm::sPos2,
-    &TRenderForm::sPos3, &TRenderForm::sDir0, &TRenderForm::sDir1, &TRenderForm::sDir2,
-    &TRenderForm::sSC,   &TRenderForm::sSE,   &TRenderForm::sLCA,  &TRenderForm::sLLA,
-    &TRenderForm::sLQA,
+constexpr std::array<TScrollBar * TRenderForm::*, 25> kBarMembers = {
+    &TRenderForm::sDIM,  &TRenderForm::sAMB0, &TRenderForm::sAMB1, &TRenderForm::sAMB2, &TRenderForm::sAMB3,
+    &TRenderForm::sDIF0, &TRenderForm::sDIF1, &TRenderForm::sDIF2, &TRenderForm::sDIF3, &TRenderForm::sSPE0,
+    &TRenderForm::sSPE1, &TRenderForm::sSPE2, &TRenderForm::sSPE3, &TRenderForm::sPos0, &TRenderForm::sPos1,
+    &TRenderForm::sPos2, &TRenderForm::sPos3, &TRenderForm::sDir0, &TRenderForm::sDir1, &TRenderForm::sDir2,
+    &TRenderForm::sSC,   &TRenderForm::sSE,   &TRenderForm::sLCA,  &TRenderForm::sLLA,  &TRenderForm::sLQA,
 };
 
 TNotifyEvent HandlerFor(TRenderForm* form, listing::Handler handler) {
@@ -65,8 +63,7 @@ void TRenderForm::CreateLightControls() {
         bar->SmallChange = 1;
         bar->LargeChange = 1;
         bar->TabStop = false;
-        if (d.ctl3d)
-            bar->SetCtl3D(*d.ctl3d);
+        if (d.ctl3d) bar->SetCtl3D(*d.ctl3d);
         // Bound last, so building the window runs no handler.
         bar->OnChange = HandlerFor(this, d.handler);
         this->*kBarMembers[i] = bar;
@@ -76,88 +73,76 @@ void TRenderForm::CreateLightControls() {
 void TRenderForm::sDIMChange(forms::TObject*) {
     const auto change = listing::ComplexityChange(sDIM->Position());
     mSRC->Lines().Put(change.line, change.text);
-    if (Renderer)
-        Renderer->Scene_Complexity = static_cast<std::int32_t>(change.value);
+    if (Renderer) Renderer->Scene_Complexity = static_cast<std::int32_t>(change.value);
 }
 
 void TRenderForm::sAMB0Change(forms::TObject* Sender) {
     const auto& bar = BarOf(Sender);
     const auto change = listing::AmbientChange(bar.Position(), bar.Tag);
     mSRC->Lines().Put(change.line, change.text);
-    if (Renderer)
-        Renderer->Ambient[bar.Tag] = Single(change);
+    if (Renderer) Renderer->Ambient[bar.Tag] = Single(change);
 }
 
 void TRenderForm::sDIF0Change(forms::TObject* Sender) {
     const auto& bar = BarOf(Sender);
     const auto change = listing::DiffuseChange(bar.Position(), bar.Tag);
     mSRC->Lines().Put(change.line, change.text);
-    if (Renderer)
-        Renderer->Diffuse[bar.Tag] = Single(change);
+    if (Renderer) Renderer->Diffuse[bar.Tag] = Single(change);
 }
 
 void TRenderForm::sSPE0Change(forms::TObject* Sender) {
     const auto& bar = BarOf(Sender);
     const auto change = listing::SpecularChange(bar.Position(), bar.Tag);
     mSRC->Lines().Put(change.line, change.text);
-    if (Renderer)
-        Renderer->Specular[bar.Tag] = Single(change);
+    if (Renderer) Renderer->Specular[bar.Tag] = Single(change);
 }
 
 void TRenderForm::sPos0Change(forms::TObject* Sender) {
     const auto& bar = BarOf(Sender);
     const auto change = listing::PositionChange(bar.Position(), bar.Tag);
     mSRC->Lines().Put(change.line, change.text);
-    if (Renderer)
-        Renderer->LightPosition[bar.Tag] = Single(change);
+    if (Renderer) Renderer->LightPosition[bar.Tag] = Single(change);
 }
 
 void TRenderForm::sPos3Change(forms::TObject*) {
     const auto change = listing::PositionWChange(sPos3->Position());
     mSRC->Lines().Put(change.line, change.text);
-    if (Renderer)
-        Renderer->LightPosition[3] = Single(change);
+    if (Renderer) Renderer->LightPosition[3] = Single(change);
 }
 
 void TRenderForm::sDir0Change(forms::TObject* Sender) {
     const auto& bar = BarOf(Sender);
     const auto change = listing::DirectionChange(bar.Position(), bar.Tag);
     mSRC->Lines().Put(change.line, change.text);
-    if (Renderer)
-        Renderer->SpotDirection[bar.Tag] = Single(change);
+    if (Renderer) Renderer->SpotDirection[bar.Tag] = Single(change);
 }
 
 void TRenderForm::sSCChange(forms::TObject*) {
     const auto change = listing::SpotCutoffChange(sSC->Position());
     mSRC->Lines().Put(change.line, change.text);
-    if (Renderer)
-        Renderer->SpotCutoff = Single(change);
+    if (Renderer) Renderer->SpotCutoff = Single(change);
 }
 
 void TRenderForm::sSEChange(forms::TObject*) {
     const auto change = listing::SpotExponentChange(sSE->Position());
     mSRC->Lines().Put(change.line, change.text);
-    if (Renderer)
-        Renderer->SpotExponent = Single(change);
+    if (Renderer) Renderer->SpotExponent = Single(change);
 }
 
 void TRenderForm::sLCAChange(forms::TObject*) {
     const auto change = listing::ConstantAttChange(sLCA->Position());
     mSRC->Lines().Put(change.line, change.text);
-    if (Renderer)
-        Renderer->ConstantAttenuation = Single(change);
+    if (Renderer) Renderer->ConstantAttenuation = Single(change);
 }
 
 void TRenderForm::sLLAChange(forms::TObject*) {
     const auto change = listing::LinearAttChange(sLLA->Position());
     mSRC->Lines().Put(change.line, change.text);
-    if (Renderer)
-        Renderer->LinearAttenuation = Single(change);
+    if (Renderer) Renderer->LinearAttenuation = Single(change);
 }
 
 void TRenderForm::sLQAChange(forms::TObject*) {
     const auto change = listing::QuadraticAttChange(sLQA->Position());
     mSRC->Lines().Put(change.line, change.text);
-    if (Renderer)
-        Renderer->QuadraticAttenuation = Single(change);
+    if (Renderer) Renderer->QuadraticAttenuation = Single(change);
 }

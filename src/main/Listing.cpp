@@ -86,23 +86,18 @@ std::string ShortDecimalText(long double value) {
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 3);
     std::string_view sci(buf, end - buf);
-    if (sci.find_first_of("0123456789") == std::string_view::npos)
-        return std::string(sci);  // inf or nan
+    if (sci.find_first_of("0123456789") == std::string_view::npos) return std::string(sci);  // inf or nan
 
     const bool negative = sci.front() == '-';
-    if (negative)
-        sci.remove_prefix(1);
+    if (negative) sci.remove_prefix(1);
     const auto e = sci.find('e');
     std::string digits;
     for (char c : sci.substr(0, e))
-        if (c != '.')
-            digits += c;
+        if (c != '.') digits += c;
     const int exponent = std::atoi(std::string(sci.substr(e + 1)).c_str());
 
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    if (digits == "0")
-        return "0";
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    if (digits == "0") return "0";
 
     std::string intPart, fracPart;
     if (exponent >= 0) {

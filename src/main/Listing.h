@@ -23,18 +23,18 @@ std::string IntegerText(long long value);
 std::string ShortDecimalText(long double value);
 
 enum class Handler {
-    Complexity,   // sDIMChange
-    Ambient,      // sAMB0Change
-    Diffuse,      // sDIF0Change
-    Specular,     // sSPE0Change
-    Position,     // sPos0Change
-    PositionW,    // sPos3Change
-    Direction,    // sDir0Change
-    SpotCutoff,   // sSCChange
-    SpotExponent, // sSEChange
-    ConstantAtt,  // sLCAChange
-    LinearAtt,    // sLLAChange
-    QuadraticAtt, // sLQAChange
+    Complexity,    // sDIMChange
+    Ambient,       // sAMB0Change
+    Diffuse,       // sDIF0Change
+    Specular,      // sSPE0Change
+    Position,      // sPos0Change
+    PositionW,     // sPos3Change
+    Direction,     // sDir0Change
+    SpotCutoff,    // sSCChange
+    SpotExponent,  // sSEChange
+    ConstantAtt,   // sLCAChange
+    LinearAtt,     // sLLAChange
+    QuadraticAtt,  // sLQAChange
 };
 
 struct ScrollBarDesign {

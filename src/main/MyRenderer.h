@@ -42,12 +42,12 @@ public:
     // The terms of the wave that depend only on the point, for the complexity
     // WaveComplexity (0: none yet). Indexed i x C + j over the C x C corner.
     struct TWaveTerms {
-        double sinR, cosR;       // of r
-        double perDamp;          // 1 / (1 + q / 200)
-        double perSpread;        // 1 / (1 + r (1 + q / 200))
-        double perBend;          // 1 / (1 + (q / 200)^2)
-        double xw, zw;           // x / (1 + 200 r), z / (1 + 200 r)
-        float x, z;              // where the wave is sampled
+        double sinR, cosR;  // of r
+        double perDamp;     // 1 / (1 + q / 200)
+        double perSpread;   // 1 / (1 + r (1 + q / 200))
+        double perBend;     // 1 / (1 + (q / 200)^2)
+        double xw, zw;      // x / (1 + 200 r), z / (1 + 200 r)
+        float x, z;         // where the wave is sampled
     };
     std::vector<TWaveTerms> WaveTerms;
     std::int32_t WaveComplexity = 0;

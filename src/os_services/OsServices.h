@@ -142,10 +142,10 @@ constexpr DWORD ERROR_NO_PIXEL_FORMAT = 0x20000005;     // nothing matches the r
 constexpr DWORD ERROR_PIXEL_FORMAT_NOT_SETTABLE = 0x20000006;
 constexpr DWORD ERROR_CONTEXT_NOT_CREATED = 0x20000007;
 constexpr DWORD ERROR_INVALID_PALETTE = 0x20000008;
-constexpr DWORD ERROR_INVALID_WINDOW = 0x20000009;         // no window of the program has this id
-constexpr DWORD ERROR_INVALID_PIXEL_FORMAT = 0x2000000A;   // no such format, or none set yet
-constexpr DWORD ERROR_INVALID_CONTEXT = 0x2000000B;        // not a rendering context, or unfit for the drawable
-constexpr DWORD ERROR_INVALID_PARAMETER = 0x2000000C;      // a size, depth or count out of range
+constexpr DWORD ERROR_INVALID_WINDOW = 0x20000009;        // no window of the program has this id
+constexpr DWORD ERROR_INVALID_PIXEL_FORMAT = 0x2000000A;  // no such format, or none set yet
+constexpr DWORD ERROR_INVALID_CONTEXT = 0x2000000B;    // not a rendering context, or unfit for the drawable
+constexpr DWORD ERROR_INVALID_PARAMETER = 0x2000000C;  // a size, depth or count out of range
 
 // The exception a failing OS call is reported with; its message is
 // "System Error.  Code: %d.\n<text>", or "A call to an OS function failed"

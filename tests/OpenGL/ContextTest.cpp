@@ -23,8 +23,7 @@ TEST(CreateGLContext, ForTheProgramsRequestOnAWindow) {
     ASSERT_NE(OpenGL::GLHandle, nullptr);
     ASSERT_NE(OpenGL::GLUHandle, nullptr);
 
-    os::PIXELFORMATDESCRIPTOR request =
-        OpenGL::DescribeRequest(OpenGL::DoubleBuffered, 32, 0, 0, 0, 0);
+    os::PIXELFORMATDESCRIPTOR request = OpenGL::DescribeRequest(OpenGL::DoubleBuffered, 32, 0, 0, 0, 0);
     EXPECT_EQ(request.dwFlags | os::PFD_DRAW_TO_WINDOW, 0x25u);
     const int format = os::ChoosePixelFormat(dc, &request);
     os::PIXELFORMATDESCRIPTOR got{};

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "OpenGL.h"
 #include "ChildProcess.h"
+#include "OpenGL.h"
 #include "TestWindow.h"
 
 using testing::HasSubstr;
@@ -89,7 +89,8 @@ TEST_F(Loading, ALibraryWithPartOfOpenGL11LeavesTheRestNull) {
     EXPECT_NE(gl::glBegin, nullptr);
     EXPECT_EQ(gl::glAccum, nullptr);
     EXPECT_EQ(gl::glXGetProcAddress, nullptr);
-#define DUNREL_GL_ENTRY(ret, name, params, args) EXPECT_EQ(reinterpret_cast<void*>(gl::name), nullptr) << #name;
+#define DUNREL_GL_ENTRY(ret, name, params, args) \
+    EXPECT_EQ(reinterpret_cast<void*>(gl::name), nullptr) << #name;
 #include "GL12EntryPoints.inc"
 #undef DUNREL_GL_ENTRY
     EXPECT_NE(gl::gluSphere, nullptr);

@@ -37,8 +37,8 @@ TEST(BuildLogicalPalette, ThreeThreeTwo) {
     ASSERT_EQ(count, 256u);
     struct Case {
         int index, r, g, b;
-    } cases[] = {{0, 0, 0, 0},     {1, 36, 0, 0},   {7, 255, 0, 0},       {8, 0, 36, 0},
-                 {64, 0, 0, 85},   {192, 0, 0, 255}, {255, 255, 255, 255}};
+    } cases[] = {{0, 0, 0, 0},   {1, 36, 0, 0},    {7, 255, 0, 0},      {8, 0, 36, 0},
+                 {64, 0, 0, 85}, {192, 0, 0, 255}, {255, 255, 255, 255}};
     for (const Case& c : cases) {
         const os::PALETTEENTRY& e = entries[c.index];
         EXPECT_EQ(e.peRed, c.r) << c.index;

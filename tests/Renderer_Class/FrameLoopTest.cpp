@@ -106,16 +106,22 @@ struct TimingCase {
 
 const TimingCase kTimingCases[] = {
     // FPS is measured once more than 1000 ms have passed: 5 frames in 1250 ms.
-    {"QuarterSecondFrames", 5000, 250,
-     {{0, 0, 0, 0}, {250, 250, 1, 0}, {250, 500, 2, 0}, {250, 750, 3, 0}, {250, 1000, 4, 0},
+    {"QuarterSecondFrames",
+     5000,
+     250,
+     {{0, 0, 0, 0},
+      {250, 250, 1, 0},
+      {250, 500, 2, 0},
+      {250, 750, 3, 0},
+      {250, 1000, 4, 0},
       {250, 1250, 5, 4.0}}},
     // Exactly 1000 ms is not enough; 2000 ms is: 2 frames.
-    {"ExactlyOneSecondDoesNotCount", 0, 1000,
-     {{0, 0, 0, 0}, {1000, 1000, 1, 0}, {1000, 2000, 2, 1.0}}},
-    {"OneFrameEveryTwoSeconds", 0, 2000,
-     {{0, 0, 0, 0}, {2000, 2000, 1, 0.5}, {2000, 4000, 2, 0.5}}},
+    {"ExactlyOneSecondDoesNotCount", 0, 1000, {{0, 0, 0, 0}, {1000, 1000, 1, 0}, {1000, 2000, 2, 1.0}}},
+    {"OneFrameEveryTwoSeconds", 0, 2000, {{0, 0, 0, 0}, {2000, 2000, 1, 0.5}, {2000, 4000, 2, 0.5}}},
     // The counter wraps between the first and the second frame.
-    {"TickCounterWraps", 0xFFFFFF9Cu, 600,
+    {"TickCounterWraps",
+     0xFFFFFF9Cu,
+     600,
      {{0, 0, 0, 0}, {600, 600, 1, 0}, {600, 1200, 2, 2.0 / 1200 * 1000}}},
 };
 

@@ -19,7 +19,9 @@ struct Event {
     int x, y;
 };
 
-Event Down(forms::TMouseButton b, int x, int y, forms::TShiftState s = 0) { return {Event::Down, b, s, x, y}; }
+Event Down(forms::TMouseButton b, int x, int y, forms::TShiftState s = 0) {
+    return {Event::Down, b, s, x, y};
+}
 Event Up(forms::TMouseButton b, int x, int y, forms::TShiftState s = 0) { return {Event::Up, b, s, x, y}; }
 Event Move(int x, int y, forms::TShiftState s = 0) { return {Event::Move, mbLeft, s, x, y}; }
 
@@ -36,37 +38,59 @@ const SlotCase kSlotCases[] = {
     {"FreshRendererHasOnlyTheNoButtonSlotDown", {}, {0, 0, 0, 1}, {}, {}},
     {"TwoMovesBetweenFramesLeaveTheLastOne",
      {Down(mbLeft, 10, 10), Move(15, 10), Move(18, 10)},
-     {1, 0, 0, 0}, {{3, 0}, {}, {}, {}}, {{18, 10}, {}, {}, {}}},
+     {1, 0, 0, 0},
+     {{3, 0}, {}, {}, {}},
+     {{18, 10}, {}, {}, {}}},
     {"PressAndReleaseAtOnePointLeaveNoDrag",
      {Down(mbLeft, 10, 10), Up(mbLeft, 10, 10)},
-     {0, 0, 0, 1}, {}, {{10, 10}, {}, {}, {}}},
+     {0, 0, 0, 1},
+     {},
+     {{10, 10}, {}, {}, {}}},
     {"ReleaseElsewhereCarriesTheLastStretch",
      {Down(mbLeft, 10, 10), Move(12, 10), Up(mbLeft, 20, 4)},
-     {0, 0, 0, 1}, {{8, -6}, {}, {}, {}}, {{20, 4}, {}, {}, {}}},
+     {0, 0, 0, 1},
+     {{8, -6}, {}, {}, {}},
+     {{20, 4}, {}, {}, {}}},
     {"PressDropsAMovementStillWaiting",
      {Down(mbLeft, 10, 10), Move(17, 10), Down(mbLeft, 30, 30)},
-     {1, 0, 0, 0}, {}, {{30, 30}, {}, {}, {}}},
+     {1, 0, 0, 0},
+     {},
+     {{30, 30}, {}, {}, {}}},
     {"MotionWithNoButtonFeedsOnlySlot3",
      {Move(5, 5), Move(9, 7)},
-     {0, 0, 0, 1}, {{}, {}, {}, {4, 2}}, {{}, {}, {}, {9, 7}}},
+     {0, 0, 0, 1},
+     {{}, {}, {}, {4, 2}},
+     {{}, {}, {}, {9, 7}}},
     {"LeftWhileRightIsHeldIsTheMiddleSlot",
      {Down(mbRight, 0, 0), Down(mbLeft, 0, 0), Move(6, 0)},
-     {0, 1, 1, 0}, {{}, {6, 0}, {6, 0}, {}}, {{}, {6, 0}, {6, 0}, {}}},
+     {0, 1, 1, 0},
+     {{}, {6, 0}, {6, 0}, {}},
+     {{}, {6, 0}, {6, 0}, {}}},
     {"LeftDownRightDownLeftUpRightUpLeavesSlot0Down",
      {Down(mbLeft, 0, 0), Down(mbRight, 0, 0), Up(mbLeft, 0, 0), Up(mbRight, 0, 0), Move(4, 1)},
-     {1, 0, 0, 0}, {{4, 1}, {}, {}, {}}, {{4, 1}, {}, {}, {}}},
+     {1, 0, 0, 0},
+     {{4, 1}, {}, {}, {}},
+     {{4, 1}, {}, {}, {}}},
     {"MiddleButtonIsSlot2",
      {Down(mbMiddle, 1, 1), Move(3, 1)},
-     {0, 0, 1, 0}, {{}, {}, {2, 0}, {}}, {{}, {}, {3, 1}, {}}},
+     {0, 0, 1, 0},
+     {{}, {}, {2, 0}, {}},
+     {{}, {}, {3, 1}, {}}},
     {"ShiftRightAloneIsTheMiddleSlot",
      {Down(mbRight, 1, 1, ssShift), Move(5, 1, ssShift)},
-     {0, 0, 1, 0}, {{}, {}, {4, 0}, {}}, {{}, {}, {5, 1}, {}}},
+     {0, 0, 1, 0},
+     {{}, {}, {4, 0}, {}},
+     {{}, {}, {5, 1}, {}}},
     {"ShiftRightReleaseFindsItsMiddleSlot",
      {Down(mbRight, 1, 1, ssShift), Up(mbRight, 3, 1, ssShift)},
-     {0, 0, 0, 1}, {{}, {}, {2, 0}, {}}, {{}, {}, {3, 1}, {}}},
+     {0, 0, 0, 1},
+     {{}, {}, {2, 0}, {}},
+     {{}, {}, {3, 1}, {}}},
     {"ShiftRightWhileLeftIsHeldIsTheRightSlot",
      {Down(mbLeft, 0, 0), Down(mbRight, 0, 0, ssShift), Move(2, 0)},
-     {1, 1, 0, 0}, {{2, 0}, {2, 0}, {}, {}}, {{2, 0}, {2, 0}, {}, {}}},
+     {1, 1, 0, 0},
+     {{2, 0}, {2, 0}, {}, {}},
+     {{2, 0}, {2, 0}, {}, {}}},
 };
 
 void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.name; }
@@ -78,9 +102,9 @@ TEST_P(SlotTable, EventsLeaveTheSlots) {
     auto r = std::make_unique<CGLR>(SharedWindow().Handle());
     for (const Event& e : c.events) {
         switch (e.kind) {
-            case Event::Down: r->MouseDown(nullptr, e.button, e.shift, e.x, e.y); break;
-            case Event::Up: r->MouseUp(nullptr, e.button, e.shift, e.x, e.y); break;
-            case Event::Move: r->MouseMove(nullptr, e.shift, e.x, e.y); break;
+        case Event::Down: r->MouseDown(nullptr, e.button, e.shift, e.x, e.y); break;
+        case Event::Up: r->MouseUp(nullptr, e.button, e.shift, e.x, e.y); break;
+        case Event::Move: r->MouseMove(nullptr, e.shift, e.x, e.y); break;
         }
     }
     for (int s = 0; s < 4; ++s) {

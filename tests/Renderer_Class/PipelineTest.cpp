@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "GLRecorder.h"
 #include "OpenGL.h"
 #include "RendererFixture.h"
-#include "GLRecorder.h"
 
 namespace {
 
@@ -55,9 +55,9 @@ TEST(Pipeline, InitSetsDepthOutlinedBackFacesBlackAndTheProjection) {
     auto r = NewRenderer(800, 600);
     GLRecorder gl;
     r->Init();
-    ASSERT_EQ(gl.Names(), (std::vector<std::string>{"glEnable", "glPolygonMode", "glClearColor",
-                                                    "glMatrixMode", "glLoadIdentity", "glViewport",
-                                                    "glFrustum", "glMatrixMode"}));
+    ASSERT_EQ(gl.Names(),
+              (std::vector<std::string>{"glEnable", "glPolygonMode", "glClearColor", "glMatrixMode",
+                                        "glLoadIdentity", "glViewport", "glFrustum", "glMatrixMode"}));
     EXPECT_EQ(gl.calls[0].args, (std::vector<double>{GL_DEPTH_TEST}));
     EXPECT_EQ(gl.calls[1].args, (std::vector<double>{GL_BACK, GL_LINE}));
     EXPECT_EQ(gl.calls[2].args, (std::vector<double>{0, 0, 0, 0}));
@@ -96,9 +96,9 @@ TEST(Pipeline, TrackballTurnsByHalfADegreePerPixelOnce) {
     };
     r->DragDelta[0] = {3, -5};
     r->SetupCamera();
-    ASSERT_EQ(gl.Names(), (std::vector<std::string>{"glLoadIdentity", "glRotatef", "glRotatef",
-                                                    "glMultMatrixf", "glGetFloatv", "glLoadIdentity",
-                                                    "glTranslatef", "glMultMatrixf"}));
+    ASSERT_EQ(gl.Names(),
+              (std::vector<std::string>{"glLoadIdentity", "glRotatef", "glRotatef", "glMultMatrixf",
+                                        "glGetFloatv", "glLoadIdentity", "glTranslatef", "glMultMatrixf"}));
     EXPECT_EQ(gl.calls[1].args, (std::vector<double>{1.5, 0, 1, 0}));
     EXPECT_EQ(gl.calls[2].args, (std::vector<double>{-2.5, 1, 0, 0}));
     EXPECT_EQ(gl.calls[3].ptrs, (std::vector<const void*>{r->CameraMatrix}));
@@ -132,7 +132,8 @@ TEST(Pipeline, RenderFrameRunsTheStepsThroughTheirSlots) {
     r.RenderFrame();
     EXPECT_FALSE(r.ResizePending);
     r.RenderFrame();
-    EXPECT_EQ(r.order, (std::vector<std::string>{"Resize", "SetupCamera", "Render", "SetupCamera", "Render"}));
+    EXPECT_EQ(r.order,
+              (std::vector<std::string>{"Resize", "SetupCamera", "Render", "SetupCamera", "Render"}));
     ASSERT_EQ(gl.Names(), (std::vector<std::string>{"glClear", "glClear"}));
     EXPECT_EQ(gl.calls[0].args, (std::vector<double>{GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT}));
 }

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Renderer_Class.h"
-#include "Forms.h"
 #include "FltkEvents.h"
+#include "Forms.h"
+#include "Renderer_Class.h"
 
 namespace {
 
@@ -113,7 +113,8 @@ TEST_F(Forms, ScrollBarMovesByArrowTrackAndThumbWithOnChangeEachTime) {
     Mouse(FL_RELEASE, 10 + 121 + 50, y);
     EXPECT_EQ(bar->Position(), 10);
     ASSERT_GT(log.positions.size(), before);
-    EXPECT_EQ(std::vector<int>(log.positions.begin(), log.positions.begin() + 4), (std::vector<int>{-9, -8, -9, -4}));
+    EXPECT_EQ(std::vector<int>(log.positions.begin(), log.positions.begin() + 4),
+              (std::vector<int>{-9, -8, -9, -4}));
     EXPECT_EQ(log.positions.back(), 10);
 }
 
@@ -199,8 +200,8 @@ TEST_F(Forms, TimerFiresWhileEnabledAtItsInterval) {
 struct InputLog : TObject {
     std::vector<std::string> events;
     void Down(TObject*, TMouseButton b, TShiftState s, int x, int y) {
-        events.push_back("down " + std::to_string(b) + " " + std::to_string(s) + " " + std::to_string(x) + "," +
-                         std::to_string(y));
+        events.push_back("down " + std::to_string(b) + " " + std::to_string(s) + " " + std::to_string(x) +
+                         "," + std::to_string(y));
     }
     void Up(TObject*, TMouseButton b, TShiftState, int x, int y) {
         events.push_back("up " + std::to_string(b) + " " + std::to_string(x) + "," + std::to_string(y));
@@ -249,7 +250,8 @@ TEST_F(FormInput, MouseOverAVisiblePanelNeverReachesTheForm) {
     Mouse(FL_DRAG, 250, 70, FL_RIGHT_MOUSE);  // a drag keeps going to the form
     Mouse(FL_RELEASE, 250, 70, FL_RIGHT_MOUSE);
     Mouse(FL_MOVE, 20, 30);
-    EXPECT_EQ(log.events, (std::vector<std::string>{"down 1 16 50,60", "move 250,70", "up 1 250,70", "move 20,30"}));
+    EXPECT_EQ(log.events,
+              (std::vector<std::string>{"down 1 16 50,60", "move 250,70", "up 1 250,70", "move 20,30"}));
 
     panel->SetVisible(false);  // a hidden panel uncovers the form
     log.events.clear();
@@ -339,10 +341,10 @@ TEST_F(Forms, DestroyingAShownFormWithFocusOrPointerInAPanelReachesNoHandler) {
 
 TEST(KeyCodes, FltkKeysMapToVirtualKeyCodes) {
     const std::pair<int, Word> table[] = {
-        {'a', 'A'},      {'z', 'Z'},          {'0', '0'},         {' ', ' '},          {FL_F + 1, 0x70},
-        {FL_F + 12, 0x7B}, {FL_Left, 0x25},   {FL_Down, 0x28},    {FL_KP + '0', 0x60}, {FL_KP + '9', 0x69},
-        {FL_Shift_L, 0x10}, {FL_Control_R, 0x11}, {FL_Alt_L, 0x12}, {FL_Escape, 0x1B}, {',', 0xBC},
-        {'/', 0xBF},     {0x12345, 0},
+        {'a', 'A'},         {'z', 'Z'},           {'0', '0'},       {' ', ' '},          {FL_F + 1, 0x70},
+        {FL_F + 12, 0x7B},  {FL_Left, 0x25},      {FL_Down, 0x28},  {FL_KP + '0', 0x60}, {FL_KP + '9', 0x69},
+        {FL_Shift_L, 0x10}, {FL_Control_R, 0x11}, {FL_Alt_L, 0x12}, {FL_Escape, 0x1B},   {',', 0xBC},
+        {'/', 0xBF},        {0x12345, 0},
     };
     for (auto [key, vk] : table) EXPECT_EQ(VirtualKey(key), vk) << key;
     EXPECT_EQ(ShiftState(FL_SHIFT | FL_CTRL | FL_BUTTON3, true), ssShift | ssCtrl | ssRight | ssDouble);

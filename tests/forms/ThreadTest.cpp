@@ -20,7 +20,7 @@ struct Log {
     bool closed = false;               // the closing call ran
     std::string caught;                // what the body caught from a call
     std::atomic<bool> bodyStarted{false};
-    std::atomic<int> queued{0};        // calls the body has begun to hand over
+    std::atomic<int> queued{0};  // calls the body has begun to hand over
 };
 
 // Hands numbered calls to the main thread (a fixed number, or until

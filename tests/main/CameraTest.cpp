@@ -2,9 +2,9 @@
 // view transform it loads.
 #include <gtest/gtest.h>
 
-#include "RecordedScene.h"
-#include "MyRenderer.h"
 #include "GLRecorder.h"
+#include "MyRenderer.h"
+#include "RecordedScene.h"
 #include "TestWindow.h"
 
 namespace {
@@ -17,8 +17,7 @@ TEST_F(Camera, NoInputRebuildsTheViewFromTheUnchangedPose) {
     EXPECT_EQ(r.CameraPos, (std::array<float, 3>{50, 30, 50}));
     EXPECT_EQ(r.CameraYaw, -45.0f);
     EXPECT_EQ(r.CameraPitch, 10.0f);
-    const std::vector<std::string> expected = {"glLoadIdentity", "glRotatef", "glRotatef",
-                                               "glTranslatef"};
+    const std::vector<std::string> expected = {"glLoadIdentity", "glRotatef", "glRotatef", "glTranslatef"};
     ASSERT_EQ(rec.Names(), expected);
     EXPECT_EQ(rec.calls[1].args, (std::vector<double>{10, 1, 0, 0}));
     EXPECT_EQ(rec.calls[2].args, (std::vector<double>{-45, 0, 1, 0}));

@@ -56,8 +56,7 @@ protected:
         gl::gluProject(x, y, z, model, proj, view, &wx, &wy, &wz);
         unsigned char p[3] = {};
         // Pixel (i, j) covers [i, i + 1): the one that holds the point.
-        gl::glReadPixels(GLint(std::floor(wx)), GLint(std::floor(wy)), 1, 1, GL_RGB,
-                         GL_UNSIGNED_BYTE, p);
+        gl::glReadPixels(GLint(std::floor(wx)), GLint(std::floor(wy)), 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
         return {p[0], p[1], p[2]};
     }
 

@@ -5,9 +5,9 @@
 #include <locale>
 #include <string>
 
-#include "SysUtils.h"
 #include "FormTexts.h"
 #include "Listing.h"
+#include "SysUtils.h"
 
 namespace {
 
@@ -47,10 +47,14 @@ private:
 TEST(FormTexts, KeySummary) {
     const std::string rule(32, '-');
     const std::vector<std::string> expected = {
-        "T - Reset souradnic", "W- Pohyb vpred", "S - Pohyb vzad", "A - Pohyb vlevo",
-        "D - Pohyb vpravo  ",  rule,             "C - Drateny model", rule,
-        "H - Napoveda",        "F - FPS ",       "N - Nadpis",     "Z - Zdrojaky",
-        "M - Manual",          rule,             "Q - Konec",
+        "T - Reset souradnic", "W- Pohyb vpred",
+        "S - Pohyb vzad",      "A - Pohyb vlevo",
+        "D - Pohyb vpravo  ",  rule,
+        "C - Drateny model",   rule,
+        "H - Napoveda",        "F - FPS ",
+        "N - Nadpis",          "Z - Zdrojaky",
+        "M - Manual",          rule,
+        "Q - Konec",
     };
     EXPECT_EQ(KeySummaryLines(), expected);
 }
@@ -66,8 +70,7 @@ TEST(FormTexts, ReferenceTextShape) {
     std::size_t longest = 0;
     for (const auto& line : lines) {
         longest = std::max(longest, line.size());
-        for (unsigned char c : line)
-            EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "not plain ASCII: " << line;
+        for (unsigned char c : line) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "not plain ASCII: " << line;
     }
     EXPECT_EQ(longest, 88u);
 }
@@ -77,8 +80,11 @@ TEST(FormTexts, ReferenceTextShape) {
 TEST(FormTexts, ReferenceEntriesNameEveryParameterInOrder) {
     const auto& lines = ReferenceLines();
     const std::vector<std::string> heads = {
-        "GL_AMBIENT, GL_DIFFUSE, GL_SPECULAR", "GL_POSITION", "GL_SPOT_DIRECTION",
-        "GL_SPOT_EXPONENT", "GL_SPOT_CUTOFF",
+        "GL_AMBIENT, GL_DIFFUSE, GL_SPECULAR",
+        "GL_POSITION",
+        "GL_SPOT_DIRECTION",
+        "GL_SPOT_EXPONENT",
+        "GL_SPOT_CUTOFF",
         "GL_CONSTANT_ATTENTUATION, GL_LINEAR_ATTENTUATION, GL_QUADRATIC_ATTENTUATION",
     };
     std::size_t entry = 0;
@@ -102,8 +108,7 @@ TEST(FormTexts, ReferenceEntriesNameEveryParameterInOrder) {
         }
     }
     EXPECT_EQ(entry, heads.size());
-    for (std::size_t i = 1; i <= 6; ++i)
-        EXPECT_EQ(lines[i].rfind("    ", 0), 0u) << lines[i];
+    for (std::size_t i = 1; i <= 6; ++i) EXPECT_EQ(lines[i].rfind("    ", 0), 0u) << lines[i];
 }
 
 TEST_F(RateAndSeparator, FormatRate) {
@@ -112,12 +117,11 @@ TEST_F(RateAndSeparator, FormatRate) {
         const char* text;
     };
     const Case cases[] = {
-        {0.0, "0.0"},       {64.1025, "64.1"},   {9.87, "9.9"},         {123.45, "123.0"},
-        {0.04, "0.0"},      {99.94, "99.9"},     {99.96, "100.0"},      {999.4, "999.0"},
+        {0.0, "0.0"},        {64.1025, "64.1"},    {9.87, "9.9"},        {123.45, "123.0"},
+        {0.04, "0.0"},       {99.94, "99.9"},      {99.96, "100.0"},     {999.4, "999.0"},
         {999.6, "1.00E+03"}, {1000.0, "1.00E+03"}, {1234.5, "1.23E+03"}, {45678.0, "4.57E+04"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatRate(c.fps), c.text) << c.fps;
+    for (const auto& c : cases) EXPECT_EQ(FormatRate(c.fps), c.text) << c.fps;
 }
 
 TEST_F(RateAndSeparator, NumbersFollowTheFormSeparator) {
@@ -130,8 +134,7 @@ TEST_F(RateAndSeparator, NumbersFollowTheFormSeparator) {
 
 TEST_F(RateAndSeparator, TheCLibraryLocaleDoesNotLeakIn) {
     CommaLocale comma;
-    if (!comma.active())
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma is installed";
     EXPECT_EQ(FormatRate(64.1025), "64.1");
     EXPECT_EQ(FormatRate(1234.5), "1.23E+03");
     EXPECT_EQ(listing::ShortDecimalText(12.3L), "12.3");

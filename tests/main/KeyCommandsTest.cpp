@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "RecordedScene.h"
-#include "MyRenderer.h"
-#include "RenderForm.h"
 #include "GLRecorder.h"
+#include "MyRenderer.h"
+#include "RecordedScene.h"
+#include "RenderForm.h"
 #include "TestWindow.h"
 
 namespace {

@@ -40,8 +40,7 @@ const NamedBar kBars[] = {
 
 std::vector<std::string> LinesOf(const forms::TMemo& memo) {
     std::vector<std::string> lines;
-    for (int i = 0; i < memo.Lines().Count(); ++i)
-        lines.push_back(memo.Lines().Get(i));
+    for (int i = 0; i < memo.Lines().Count(); ++i) lines.push_back(memo.Lines().Get(i));
     return lines;
 }
 
@@ -60,16 +59,14 @@ protected:
         form_ = new TRenderForm();
         RenderForm = form_;
         try {
-            if (form_->OnCreate)
-                form_->OnCreate(form_);
+            if (form_->OnCreate) form_->OnCreate(form_);
         } catch (const std::exception& e) {
             creationError_ = e.what();
         }
     }
 
     void TearDown() override {
-        if (form_->OnDestroy)
-            form_->OnDestroy(form_);
+        if (form_->OnDestroy) form_->OnDestroy(form_);
         delete form_;
         RenderForm = nullptr;
     }
@@ -135,14 +132,14 @@ TEST_F(LightControls, MovingABarRewritesOnlyItsLineAndStoresItsValue) {
         {&TRenderForm::sDIF1, -4, 22, "  diffuse[1]:= -0.4;", [](auto& r) { return r.Diffuse[1]; }, -0.4f},
         {&TRenderForm::sSPE2, 3, 30, "  specular[2]:= 0.3;", [](auto& r) { return r.Specular[2]; }, 0.3f},
         {&TRenderForm::sSPE2, 10, 30, "  specular[2]:= 1;", [](auto& r) { return r.Specular[2]; }, 1},
-        {&TRenderForm::sPos1, 123, 36, "  position[1]:= 12.3;",
-         [](auto& r) { return r.LightPosition[1]; }, 12.3f},
-        {&TRenderForm::sPos2, -200, 37, "  position[2]:= -20;",
-         [](auto& r) { return r.LightPosition[2]; }, -20},
+        {&TRenderForm::sPos1, 123, 36, "  position[1]:= 12.3;", [](auto& r) { return r.LightPosition[1]; },
+         12.3f},
+        {&TRenderForm::sPos2, -200, 37, "  position[2]:= -20;", [](auto& r) { return r.LightPosition[2]; },
+         -20},
         {&TRenderForm::sPos3, 0, 38, "  position[3]:= 0;", [](auto& r) { return r.LightPosition[3]; }, 0},
         {&TRenderForm::sDir0, 0, 42, "  direction[0]:= 0;", [](auto& r) { return r.SpotDirection[0]; }, 0},
-        {&TRenderForm::sDir2, 37, 44, "  direction[2]:= 0.37;",
-         [](auto& r) { return r.SpotDirection[2]; }, 0.37f},
+        {&TRenderForm::sDir2, 37, 44, "  direction[2]:= 0.37;", [](auto& r) { return r.SpotDirection[2]; },
+         0.37f},
         {&TRenderForm::sSC, 90, 48, "  glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, 90);",
          [](auto& r) { return r.SpotCutoff; }, 90},
         {&TRenderForm::sSC, 91, 48, "  glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, 180);",

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "SysUtils.h"
 #include "Listing.h"
+#include "SysUtils.h"
 
 using namespace listing;
 
@@ -77,8 +77,7 @@ const char* const kInitial[] = {
 
 std::string Expand(std::string s) {
     for (char& c : s)
-        if (c == '~')
-            c = ' ';
+        if (c == '~') c = ' ';
     return s;
 }
 
@@ -115,8 +114,7 @@ protected:
 TEST(Listing, InitialLinesMatchTheListingExactly) {
     const auto& lines = InitialLines();
     ASSERT_EQ(lines.size(), std::size(kInitial));
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(lines[i], Expand(kInitial[i])) << "line " << i;
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], Expand(kInitial[i])) << "line " << i;
 }
 
 TEST(Listing, IntegerText) {
@@ -131,14 +129,14 @@ TEST_F(ListingNumbers, ShortDecimalText) {
         const char* text;
     };
     const Case cases[] = {
-        {0.0L, "0"},        {-0.0L, "0"},          {1.0L, "1"},          {-1.0L, "-1"},
-        {0.1L, "0.1"},      {-0.4L, "-0.4"},       {0.08L, "0.08"},      {0.001L, "0.001"},
-        {12.3L, "12.3"},    {60.0L, "60"},         {-20.0L, "-20"},      {4.999L, "4.999"},
-        {59.9L, "59.9"},    {0.00012L, "0.00012"}, {1.23456L, "1.235"},  {9.99951L, "10"},
-        {123456.0L, "123500"}, {-0.000049L, "-0.000049"},
+        {0.0L, "0"},      {-0.0L, "0"},          {1.0L, "1"},
+        {-1.0L, "-1"},    {0.1L, "0.1"},         {-0.4L, "-0.4"},
+        {0.08L, "0.08"},  {0.001L, "0.001"},     {12.3L, "12.3"},
+        {60.0L, "60"},    {-20.0L, "-20"},       {4.999L, "4.999"},
+        {59.9L, "59.9"},  {0.00012L, "0.00012"}, {1.23456L, "1.235"},
+        {9.99951L, "10"}, {123456.0L, "123500"}, {-0.000049L, "-0.000049"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ShortDecimalText(c.value), c.text) << static_cast<double>(c.value);
+    for (const auto& c : cases) EXPECT_EQ(ShortDecimalText(c.value), c.text) << static_cast<double>(c.value);
 }
 
 TEST_F(ListingNumbers, ShortDecimalTextWritesTheFormSeparatorNotTheLocales) {
@@ -240,30 +238,18 @@ TEST(Listing, ScrollBarsMatchTheirDesign) {
         int ctl3d;  // -1: from the parent
     };
     const Expected expected[] = {
-        {"sDIM", 0, 2, 127, 32, 128, 159, 97, 9, 0},
-        {"sAMB0", 0, -10, 10, 1, 99, 186, 97, 9, 1},
-        {"sAMB1", 1, -10, 10, 1, 99, 199, 97, 9, -1},
-        {"sAMB2", 2, -10, 10, 1, 99, 212, 97, 9, -1},
-        {"sAMB3", 3, -10, 10, 1, 99, 225, 97, 9, -1},
-        {"sDIF0", 0, -10, 10, 8, 99, 274, 97, 9, 1},
-        {"sDIF1", 1, -10, 10, 8, 99, 287, 97, 9, -1},
-        {"sDIF2", 2, -10, 10, 8, 99, 300, 97, 9, -1},
-        {"sDIF3", 3, -10, 10, 8, 99, 313, 97, 9, -1},
-        {"sSPE0", 0, -10, 10, 10, 99, 367, 97, 9, 1},
-        {"sSPE1", 1, -10, 10, 10, 99, 380, 97, 9, 1},
-        {"sSPE2", 2, -10, 10, 10, 99, 393, 97, 9, 1},
-        {"sSPE3", 3, -10, 10, 10, 99, 406, 97, 9, 1},
-        {"sPos0", 0, -200, 600, 100, 99, 458, 97, 9, 1},
-        {"sPos1", 1, -200, 600, 50, 99, 471, 97, 9, -1},
-        {"sPos2", 2, -200, 600, 100, 99, 484, 97, 9, -1},
-        {"sPos3", 0, 0, 1, 1, 99, 497, 97, 9, -1},
-        {"sDir0", 0, -100, 100, -100, 104, 549, 97, 9, 0},
-        {"sDir1", 1, -100, 100, 0, 104, 562, 97, 9, -1},
-        {"sDir2", 2, -100, 100, 0, 104, 575, 97, 9, -1},
-        {"sSC", 0, 0, 91, 91, 251, 628, 65, 9, -1},
-        {"sSE", 0, 0, 128, 0, 251, 641, 65, 9, -1},
-        {"sLCA", 0, 0, 5000, 500, 209, 678, 97, 9, -1},
-        {"sLLA", 0, 0, 1000, 80, 209, 704, 97, 9, -1},
+        {"sDIM", 0, 2, 127, 32, 128, 159, 97, 9, 0},     {"sAMB0", 0, -10, 10, 1, 99, 186, 97, 9, 1},
+        {"sAMB1", 1, -10, 10, 1, 99, 199, 97, 9, -1},    {"sAMB2", 2, -10, 10, 1, 99, 212, 97, 9, -1},
+        {"sAMB3", 3, -10, 10, 1, 99, 225, 97, 9, -1},    {"sDIF0", 0, -10, 10, 8, 99, 274, 97, 9, 1},
+        {"sDIF1", 1, -10, 10, 8, 99, 287, 97, 9, -1},    {"sDIF2", 2, -10, 10, 8, 99, 300, 97, 9, -1},
+        {"sDIF3", 3, -10, 10, 8, 99, 313, 97, 9, -1},    {"sSPE0", 0, -10, 10, 10, 99, 367, 97, 9, 1},
+        {"sSPE1", 1, -10, 10, 10, 99, 380, 97, 9, 1},    {"sSPE2", 2, -10, 10, 10, 99, 393, 97, 9, 1},
+        {"sSPE3", 3, -10, 10, 10, 99, 406, 97, 9, 1},    {"sPos0", 0, -200, 600, 100, 99, 458, 97, 9, 1},
+        {"sPos1", 1, -200, 600, 50, 99, 471, 97, 9, -1}, {"sPos2", 2, -200, 600, 100, 99, 484, 97, 9, -1},
+        {"sPos3", 0, 0, 1, 1, 99, 497, 97, 9, -1},       {"sDir0", 0, -100, 100, -100, 104, 549, 97, 9, 0},
+        {"sDir1", 1, -100, 100, 0, 104, 562, 97, 9, -1}, {"sDir2", 2, -100, 100, 0, 104, 575, 97, 9, -1},
+        {"sSC", 0, 0, 91, 91, 251, 628, 65, 9, -1},      {"sSE", 0, 0, 128, 0, 251, 641, 65, 9, -1},
+        {"sLCA", 0, 0, 5000, 500, 209, 678, 97, 9, -1},  {"sLLA", 0, 0, 1000, 80, 209, 704, 97, 9, -1},
         {"sLQA", 0, 0, 500, 1, 209, 730, 97, 9, -1},
     };
     const auto& bars = ScrollBars();
@@ -299,8 +285,7 @@ TEST(Listing, EachBarStartsAtTheValueItsLineShowsAndLiesOnThatLine) {
         ASSERT_LT(change.line, static_cast<int>(lines.size()));
         EXPECT_EQ(WithoutBlanks(change.text), WithoutBlanks(lines[change.line]));
 
-        const bool attenuation = bar.handler == Handler::ConstantAtt ||
-                                 bar.handler == Handler::LinearAtt ||
+        const bool attenuation = bar.handler == Handler::ConstantAtt || bar.handler == Handler::LinearAtt ||
                                  bar.handler == Handler::QuadraticAtt;
         const int row = change.line + (attenuation ? 1 : 0);
         // The bar's middle falls on the line's 13-pixel band.

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "RecordedScene.h"
-#include "MyRenderer.h"
 #include "GLRecorder.h"
+#include "MyRenderer.h"
+#include "RecordedScene.h"
 #include "TestWindow.h"
 
 namespace {
@@ -26,10 +26,10 @@ protected:
 TEST_F(Marker, PointLightDrawsLampThenHalo) {
     r.Diffuse = {0.2f, 0.4f, 0.6f, 0.9f};
     r.DrawLight();
-    const std::vector<std::string> expected = {
-        "glPushMatrix", "glDisable", "glColor3fv", "glTranslatef", "gluSphere",
-        "glEnable", "glEnable", "glBlendFunc", "glColor4f", "glCullFace", "gluSphere",
-        "glDisable", "glDisable", "glEnable", "glPopMatrix"};
+    const std::vector<std::string> expected = {"glPushMatrix", "glDisable",  "glColor3fv", "glTranslatef",
+                                               "gluSphere",    "glEnable",   "glEnable",   "glBlendFunc",
+                                               "glColor4f",    "glCullFace", "gluSphere",  "glDisable",
+                                               "glDisable",    "glEnable",   "glPopMatrix"};
     ASSERT_EQ(rec.Names(), expected);
     const auto& c = rec.calls;
     EXPECT_EQ(c[1].args[0], GL_LIGHTING);
@@ -56,7 +56,7 @@ TEST_F(Marker, DirectionalLightDrawsNothing) {
         rec.Clear();
         r.DrawLight();
         const std::vector<std::string> expected = {"glPushMatrix", "glDisable", "glColor3fv",
-                                                   "glTranslatef", "glEnable", "glPopMatrix"};
+                                                   "glTranslatef", "glEnable",  "glPopMatrix"};
         EXPECT_EQ(rec.Names(), expected);
     }
 }
@@ -113,7 +113,7 @@ TEST_P(MarkerCutoff, ConeSizeFromTheHalfAngle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cutoffs, MarkerCutoff,
-                         ::testing::Values(CutoffCase{0, 0.0, 5.0},                // a line
+                         ::testing::Values(CutoffCase{0, 0.0, 5.0},  // a line
                                            CutoffCase{30, 2.49993, 4.33017},
                                            CutoffCase{90, 5.0, 0.000230}));  // not quite flat
 
@@ -152,12 +152,9 @@ std::vector<double> AboutX(double a) { return {a, 1, 0, 0}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Directions, MarkerDirection,
-    ::testing::Values(DirectionCase{{0, -1, 0}, {AboutX(90)}},
-                      DirectionCase{{0, 1, 0}, {AboutX(-90)}},
-                      DirectionCase{{0, 0, 0}, none},
-                      DirectionCase{{0, 0, 1}, {AboutY(0)}},
-                      DirectionCase{{0, 0, -1}, {AboutY(180)}},
-                      DirectionCase{{1, 0, 0}, {AboutY(90)}},
+    ::testing::Values(DirectionCase{{0, -1, 0}, {AboutX(90)}}, DirectionCase{{0, 1, 0}, {AboutX(-90)}},
+                      DirectionCase{{0, 0, 0}, none}, DirectionCase{{0, 0, 1}, {AboutY(0)}},
+                      DirectionCase{{0, 0, -1}, {AboutY(180)}}, DirectionCase{{1, 0, 0}, {AboutY(90)}},
                       DirectionCase{{-1, 0, 0}, {AboutY(-90)}},
                       DirectionCase{{1, -1, 0}, {AboutY(90), AboutX(45)}},
                       DirectionCase{{3, -3, 0}, {AboutY(90), AboutX(45)}},  // length does not matter

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "MyRenderer.h"
 #include "GLRecorder.h"
+#include "MyRenderer.h"
 #include "TestWindow.h"
 
 class RecordedScene : public ::testing::Test {

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <regex>
 
-#include "Forms.h"
+#include "FltkEvents.h"
 #include "FormTexts.h"
+#include "Forms.h"
 #include "MyRenderer.h"
 #include "RenderForm.h"
-#include "FltkEvents.h"
 
 namespace {
 
@@ -61,7 +61,10 @@ TEST_F(RenderFormTest, CoversTheScreenWithThePanelsFlushToTheirEdges) {
     EXPECT_EQ(form->Renderer->ViewHeight, sh);
     EXPECT_STREQ(form->Window()->label(), "Kalvimo - Dunrel");
 
-    struct Box { forms::TControl* c; int l, t, w, h; };
+    struct Box {
+        forms::TControl* c;
+        int l, t, w, h;
+    };
     const Box boxes[] = {
         {form->pCaption, 0, 0, sw, 41},
         {form->pHelp, 0, 49, 113, 216},

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <ostream>
 
-#include "RecordedScene.h"
-#include "MyRenderer.h"
 #include "GLRecorder.h"
+#include "MyRenderer.h"
+#include "RecordedScene.h"
 #include "TestWindow.h"
 
 namespace {
@@ -87,8 +87,7 @@ TEST_P(SceneStrips, ThreePassesOfCMinusOneStripsTwiceWithTheOverlay) {
         ASSERT_EQ(draws.size(), std::size_t(3 * (C - 1) * (wire ? 2 : 1)));
         for (std::size_t n = 0; n < draws.size(); ++n) {
             const int row = int(n) % (C - 1);
-            EXPECT_EQ(draws[n].args,
-                      (std::vector<double>{GL_TRIANGLE_STRIP, 2.0 * C, GL_UNSIGNED_INT}));
+            EXPECT_EQ(draws[n].args, (std::vector<double>{GL_TRIANGLE_STRIP, 2.0 * C, GL_UNSIGNED_INT}));
             ASSERT_EQ(draws[n].ptrs[0], &r.StripIndices[2 * row * 128]) << "draw " << n;
         }
         const auto scales = rec.Named("glScalef");
@@ -112,15 +111,14 @@ TEST_F(SceneDraw, WirePassRunsInItsOrderAndLeavesTheOffsetOn) {
     r.Scene_Complexity = 2;
     r.Scene_Draw();
     const std::vector<std::string> expected = {
-        "glVertexPointer", "glNormalPointer", "glPushMatrix", "glScalef", "glDrawElements",
-        "glDisable", "glEnable", "glColor3f", "glPolygonMode", "glDrawElements", "glPolygonMode",
-        "glEnable", "glNormalPointer", "glPopMatrix",
-        "glPushMatrix", "glRotatef", "glTranslatef", "glScalef", "glDrawElements",
-        "glDisable", "glEnable", "glColor3f", "glPolygonMode", "glDrawElements", "glPolygonMode",
-        "glEnable", "glPopMatrix",
-        "glPushMatrix", "glRotatef", "glTranslatef", "glScalef", "glDrawElements",
-        "glDisable", "glEnable", "glColor3f", "glPolygonMode", "glDrawElements", "glPolygonMode",
-        "glEnable", "glPopMatrix"};
+        "glVertexPointer", "glNormalPointer", "glPushMatrix",    "glScalef",       "glDrawElements",
+        "glDisable",       "glEnable",        "glColor3f",       "glPolygonMode",  "glDrawElements",
+        "glPolygonMode",   "glEnable",        "glNormalPointer", "glPopMatrix",    "glPushMatrix",
+        "glRotatef",       "glTranslatef",    "glScalef",        "glDrawElements", "glDisable",
+        "glEnable",        "glColor3f",       "glPolygonMode",   "glDrawElements", "glPolygonMode",
+        "glEnable",        "glPopMatrix",     "glPushMatrix",    "glRotatef",      "glTranslatef",
+        "glScalef",        "glDrawElements",  "glDisable",       "glEnable",       "glColor3f",
+        "glPolygonMode",   "glDrawElements",  "glPolygonMode",   "glEnable",       "glPopMatrix"};
     ASSERT_EQ(rec.Names(), expected);
 
     const auto& c = rec.calls;
@@ -178,8 +176,10 @@ std::vector<Mat> PassMatrices(const std::vector<GLCall>& calls) {
     std::vector<Mat> stack = {Identity()}, passes;
     bool inPass = false;
     for (const GLCall& c : calls) {
-        if (c.name == "glPushMatrix") stack.push_back(stack.back());
-        else if (c.name == "glPopMatrix") stack.pop_back();
+        if (c.name == "glPushMatrix")
+            stack.push_back(stack.back());
+        else if (c.name == "glPopMatrix")
+            stack.pop_back();
         else if (c.name == "glScalef" || c.name == "glTranslatef" || c.name == "glRotatef")
             stack.back() = Mul(stack.back(), FromCall(c));
         if (c.name == "glDrawElements" && !inPass) passes.push_back(stack.back());

@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "MyRenderer.h"
 #include "GLRecorder.h"
+#include "MyRenderer.h"
 #include "TestWindow.h"
 
 namespace {

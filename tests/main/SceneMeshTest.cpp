@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "MyRenderer.h"
 #include "GLRecorder.h"
+#include "MyRenderer.h"
 #include "TestWindow.h"
 
 namespace {
@@ -70,14 +70,12 @@ TEST_F(SceneMesh, LatticeCornersAndNormals) {
     EXPECT_EQ(r.Vertices[1].x, 0.0f);
     EXPECT_EQ(r.Vertices[128].x, 0.390625f);
 
-    EXPECT_TRUE(std::all_of(r.FlatNormals.begin(), r.FlatNormals.end(), [](const TVector3f& n) {
-        return n.x == 0 && n.y == 1 && n.z == 0;
-    }));
-    EXPECT_TRUE(std::all_of(r.Normals.begin(), r.Normals.end(), [](const TVector3f& n) {
-        return n.x == 0 && n.y == 0 && n.z == 0;
-    }));
-    EXPECT_TRUE(std::all_of(r.Vertices.begin(), r.Vertices.end(),
-                            [](const TVector3f& v) { return v.y == 0; }));
+    EXPECT_TRUE(std::all_of(r.FlatNormals.begin(), r.FlatNormals.end(),
+                            [](const TVector3f& n) { return n.x == 0 && n.y == 1 && n.z == 0; }));
+    EXPECT_TRUE(std::all_of(r.Normals.begin(), r.Normals.end(),
+                            [](const TVector3f& n) { return n.x == 0 && n.y == 0 && n.z == 0; }));
+    EXPECT_TRUE(
+        std::all_of(r.Vertices.begin(), r.Vertices.end(), [](const TVector3f& v) { return v.y == 0; }));
 }
 
 }  // namespace

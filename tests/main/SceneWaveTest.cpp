@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "RecordedScene.h"
 #include "MyRenderer.h"
+#include "RecordedScene.h"
 
 namespace {
 
@@ -67,10 +67,10 @@ protected:
                 if (std::fabs(v[p].y - w.y) > Ulp(w.y) || std::fabs(n.x - w.nx) > unit ||
                     std::fabs(n.y - w.ny) > unit || std::fabs(n.z - w.nz) > unit) {
                     if (++bad <= 3)
-                        ADD_FAILURE() << "C = " << C << ", ms = " << ms << ", point " << i << ", "
-                                      << j << ": height " << v[p].y << " against " << w.y
-                                      << ", normal " << n.x << " " << n.y << " " << n.z
-                                      << " against " << w.nx << " " << w.ny << " " << w.nz;
+                        ADD_FAILURE()
+                            << "C = " << C << ", ms = " << ms << ", point " << i << ", " << j << ": height "
+                            << v[p].y << " against " << w.y << ", normal " << n.x << " " << n.y << " " << n.z
+                            << " against " << w.nx << " " << w.ny << " " << w.nz;
                 }
             }
         }
@@ -82,8 +82,8 @@ protected:
 };
 
 TEST_F(SceneWave, FollowsTheFormulasFromTheStartToTheWrap) {
-    const std::uint32_t times[] = {0,          1,          499,        500,        1234,
-                                   3142,       60'000,     86'400'000, 1u << 31,   4'000'000'000u,
+    const std::uint32_t times[] = {0,          1,          499,        500,      1234,
+                                   3142,       60'000,     86'400'000, 1u << 31, 4'000'000'000u,
                                    4294966796, 4294967294, 4294967295};
     for (std::uint32_t ms : times) ExpectWave(127, ms);
     // Spread over the whole 32-bit range, at an odd stride so the phases differ.

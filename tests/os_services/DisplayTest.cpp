@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <string>
 
+#include "ChildProcess.h"
 #include "OpenGL.h"
 #include "Renderer_Class.h"
-#include "ChildProcess.h"
 #include "TestWindow.h"
 
 using testing::HasSubstr;

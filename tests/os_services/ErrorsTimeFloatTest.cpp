@@ -71,7 +71,11 @@ os::DWORD scriptedNow = 0;
 os::DWORD slept = 0;
 
 TEST(GetTickCount, ScriptedClockWraps) {
-    os::SetClockForTesting([] { return scriptedNow; }, [](os::DWORD ms) { slept += ms; scriptedNow += ms; });
+    os::SetClockForTesting([] { return scriptedNow; },
+                           [](os::DWORD ms) {
+                               slept += ms;
+                               scriptedNow += ms;
+                           });
     scriptedNow = 0xFFFFFFFEu;
     const os::DWORD start = os::GetTickCount();
     os::Sleep(5);

@@ -25,9 +25,8 @@ inline ChildResult RunTestInChild(const std::string& prefix) {
     char self[4096];
     ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     self[n > 0 ? n : 0] = '\0';
-    const std::string command = "env DUNREL_TEST_CHILD=1 " + prefix + " '" + self +
-                                "' --gtest_filter='" + test->test_suite_name() + "." +
-                                test->name() + "' 2>&1";
+    const std::string command = "env DUNREL_TEST_CHILD=1 " + prefix + " '" + self + "' --gtest_filter='" +
+                                test->test_suite_name() + "." + test->name() + "' 2>&1";
     ChildResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return result;

@@ -42,9 +42,9 @@ GLUquadric* NextQuadric() {
 }
 
 #define DUNREL_GL_ENTRY(ret, name, params, args) \
-    ret GLAPIENTRY fake_##name params {            \
-        Recording{#name} args;                     \
-        return Answer<ret>();                      \
+    ret GLAPIENTRY fake_##name params {          \
+        Recording{#name} args;                   \
+        return Answer<ret>();                    \
     }
 #include "GL11EntryPoints.inc"
 #include "GL12EntryPoints.inc"

@@ -13,8 +13,8 @@
 
 struct GLCall {
     std::string name;
-    std::vector<double> args;        // numeric arguments, in order
-    std::vector<const void*> ptrs;   // pointer arguments, in order
+    std::vector<double> args;       // numeric arguments, in order
+    std::vector<const void*> ptrs;  // pointer arguments, in order
 };
 
 class GLRecorder {

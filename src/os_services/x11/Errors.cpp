@@ -26,20 +26,19 @@ std::string DisplayProblem() {
 
 std::string StandardText(DWORD code) {
     switch (code) {
-        case ERROR_NO_DISPLAY: return DisplayProblem();
-        case ERROR_INVALID_DC: return "The handle is not a valid device context.";
-        case ERROR_LIBRARY_NOT_LOADED: return "The library could not be loaded.";
-        case ERROR_NO_GLX: return "The X display does not support OpenGL (no GLX extension).";
-        case ERROR_NO_PIXEL_FORMAT: return "No pixel format matches the request.";
-        case ERROR_PIXEL_FORMAT_NOT_SETTABLE:
-            return "The pixel format cannot be set on this device context.";
-        case ERROR_CONTEXT_NOT_CREATED: return "The OpenGL rendering context could not be created.";
-        case ERROR_INVALID_PALETTE: return "The palette is not valid.";
-        case ERROR_INVALID_WINDOW: return "The handle is not a window of this program.";
-        case ERROR_INVALID_PIXEL_FORMAT: return "The pixel format is not valid.";
-        case ERROR_INVALID_CONTEXT: return "The rendering context is not valid for this device context.";
-        case ERROR_INVALID_PARAMETER: return "The parameter is incorrect.";
-        default: break;
+    case ERROR_NO_DISPLAY: return DisplayProblem();
+    case ERROR_INVALID_DC: return "The handle is not a valid device context.";
+    case ERROR_LIBRARY_NOT_LOADED: return "The library could not be loaded.";
+    case ERROR_NO_GLX: return "The X display does not support OpenGL (no GLX extension).";
+    case ERROR_NO_PIXEL_FORMAT: return "No pixel format matches the request.";
+    case ERROR_PIXEL_FORMAT_NOT_SETTABLE: return "The pixel format cannot be set on this device context.";
+    case ERROR_CONTEXT_NOT_CREATED: return "The OpenGL rendering context could not be created.";
+    case ERROR_INVALID_PALETTE: return "The palette is not valid.";
+    case ERROR_INVALID_WINDOW: return "The handle is not a window of this program.";
+    case ERROR_INVALID_PIXEL_FORMAT: return "The pixel format is not valid.";
+    case ERROR_INVALID_CONTEXT: return "The rendering context is not valid for this device context.";
+    case ERROR_INVALID_PARAMETER: return "The parameter is incorrect.";
+    default: break;
     }
     char buffer[256];
     // The GNU strerror_r returns its text, not always in the buffer.

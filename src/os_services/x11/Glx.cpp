@@ -34,8 +34,7 @@ bool BindAll(void* library, Glx& g) {
            Bind(library, g.GetFBConfigAttrib, "glXGetFBConfigAttrib") &&
            Bind(library, g.GetVisualFromFBConfig, "glXGetVisualFromFBConfig") &&
            Bind(library, g.CreateNewContext, "glXCreateNewContext") &&
-           Bind(library, g.MakeCurrent, "glXMakeCurrent") &&
-           Bind(library, g.SwapBuffers, "glXSwapBuffers") &&
+           Bind(library, g.MakeCurrent, "glXMakeCurrent") && Bind(library, g.SwapBuffers, "glXSwapBuffers") &&
            Bind(library, g.CreatePixmap, "glXCreatePixmap");
 }
 
@@ -60,8 +59,8 @@ const Glx* GlxFor(Display* display) {
             return nullptr;
         }
         int errorBase = 0, eventBase = 0;
-        s.usable = BindAll(library, s.functions) &&
-                   s.functions.QueryExtension(display, &errorBase, &eventBase);
+        s.usable =
+            BindAll(library, s.functions) && s.functions.QueryExtension(display, &errorBase, &eventBase);
     }
     if (!s.usable || display != s.display) {
         SetLastError(ERROR_NO_GLX);

@@ -57,7 +57,8 @@ unsigned RealizePalette(HDC dc) {
     int size = 0;
     Colormap colormap = WritableColormap(dc, &size);
     if (colormap == 0) return 0;
-    const std::size_t count = std::min<std::size_t>(dc->palette->entries.size(), static_cast<std::size_t>(size));
+    const std::size_t count =
+        std::min<std::size_t>(dc->palette->entries.size(), static_cast<std::size_t>(size));
     std::vector<XColor> colours;
     for (std::size_t i = 0; i < count; ++i) {
         const PALETTEENTRY& e = dc->palette->entries[i];

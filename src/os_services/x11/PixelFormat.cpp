@@ -52,8 +52,7 @@ Format Describe(const Glx& g, Display* display, GLXFBConfig config) {
     if (visual) {
         f.visualDepth = visual->depth;
         f.visualId = visual->visualid;
-        if (visual->c_class == PseudoColor || visual->c_class == GrayScale)
-            p.dwFlags |= PFD_NEED_PALETTE;
+        if (visual->c_class == PseudoColor || visual->c_class == GrayScale) p.dwFlags |= PFD_NEED_PALETTE;
         redMask = visual->red_mask;
         greenMask = visual->green_mask;
         blueMask = visual->blue_mask;
@@ -75,15 +74,14 @@ Format Describe(const Glx& g, Display* display, GLXFBConfig config) {
         p.cBlueShift = static_cast<std::uint8_t>(p.cRedBits + p.cGreenBits);
     }
     if (p.cAlphaBits)
-        p.cAlphaShift = static_cast<std::uint8_t>(std::max<int>({p.cRedShift + p.cRedBits,
-                                                            p.cGreenShift + p.cGreenBits,
-                                                            p.cBlueShift + p.cBlueBits}));
+        p.cAlphaShift = static_cast<std::uint8_t>(std::max<int>(
+            {p.cRedShift + p.cRedBits, p.cGreenShift + p.cGreenBits, p.cBlueShift + p.cBlueBits}));
     p.cAccumRedBits = static_cast<std::uint8_t>(attr(GLX_ACCUM_RED_SIZE));
     p.cAccumGreenBits = static_cast<std::uint8_t>(attr(GLX_ACCUM_GREEN_SIZE));
     p.cAccumBlueBits = static_cast<std::uint8_t>(attr(GLX_ACCUM_BLUE_SIZE));
     p.cAccumAlphaBits = static_cast<std::uint8_t>(attr(GLX_ACCUM_ALPHA_SIZE));
-    p.cAccumBits = static_cast<std::uint8_t>(p.cAccumRedBits + p.cAccumGreenBits + p.cAccumBlueBits +
-                                             p.cAccumAlphaBits);
+    p.cAccumBits =
+        static_cast<std::uint8_t>(p.cAccumRedBits + p.cAccumGreenBits + p.cAccumBlueBits + p.cAccumAlphaBits);
     p.cDepthBits = static_cast<std::uint8_t>(attr(GLX_DEPTH_SIZE));
     p.cStencilBits = static_cast<std::uint8_t>(attr(GLX_STENCIL_SIZE));
     p.cAuxBuffers = static_cast<std::uint8_t>(attr(GLX_AUX_BUFFERS));
@@ -120,8 +118,8 @@ long Score(const Format& f, const PIXELFORMATDESCRIPTOR& want, int screenDepth) 
     if (f.samples > 0) score += 50'000;
     score += 1000 * distance(have.cColorBits, want.cColorBits);
     // The depth buffer: nearest first, the larger of two equally near.
-    score += 100 * (2 * distance(have.cDepthBits, want.cDepthBits) +
-                    (have.cDepthBits < want.cDepthBits ? 1 : 0));
+    score +=
+        100 * (2 * distance(have.cDepthBits, want.cDepthBits) + (have.cDepthBits < want.cDepthBits ? 1 : 0));
     if (want.cAlphaBits) score += 100 * distance(have.cAlphaBits, want.cAlphaBits);
     score += 100 * distance(have.cStencilBits, want.cStencilBits);
     score += 100 * distance(have.cAccumBits, want.cAccumBits);

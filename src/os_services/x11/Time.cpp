@@ -33,9 +33,9 @@ void Sleep(DWORD milliseconds) {
         sink(milliseconds);
         return;
     }
-    timespec left{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000L};
-    while (nanosleep(&left, &left) == -1 && errno == EINTR) {
-    }
+    timespec left{static_cast<time_t>(milliseconds / 1000),
+                  static_cast<long>(milliseconds % 1000) * 1000000L};
+    while (nanosleep(&left, &left) == -1 && errno == EINTR) {}
 }
 
 void SetClockForTesting(TickSource ticks, SleepSink sleep) {

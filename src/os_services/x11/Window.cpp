@@ -17,10 +17,10 @@ bool HasWindowManager(Display* display) {
     int format;
     unsigned long count, after;
     unsigned char* data = nullptr;
-    bool found = XGetWindowProperty(display, DefaultRootWindow(display),
-                                    Intern(display, "_NET_SUPPORTING_WM_CHECK"), 0, 1, False,
-                                    XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-                 count == 1;
+    bool found =
+        XGetWindowProperty(display, DefaultRootWindow(display), Intern(display, "_NET_SUPPORTING_WM_CHECK"),
+                           0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        count == 1;
     if (data) XFree(data);
     return found;
 }
@@ -36,8 +36,8 @@ void KeepInTaskbar(Display* display, Window window) {
     event.xclient.data.l[0] = 0;  // _NET_WM_STATE_REMOVE
     event.xclient.data.l[1] = static_cast<long>(Intern(display, "_NET_WM_STATE_SKIP_TASKBAR"));
     event.xclient.data.l[3] = 1;  // from a normal application
-    XSendEvent(display, DefaultRootWindow(display), False,
-               SubstructureNotifyMask | SubstructureRedirectMask, &event);
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask,
+               &event);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // from libGL at run time, and the objects behind the opaque handles.
 #pragma once
 
+#include <GL/glx.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <GL/glx.h>
 
 #include <memory>
 #include <mutex>
@@ -18,12 +18,12 @@ namespace os {
 
 struct DeviceContext {
     Display* display = nullptr;
-    Drawable drawable = 0;         // the X window or pixmap
-    GLXDrawable glxDrawable = 0;   // what GLX renders to: the window, or a GLX pixmap
-    DWORD kind = 0;                // OBJ_DC or OBJ_MEMDC
-    int depth = 0;                 // a pixmap's depth
-    int format = 0;                // the pixel format set on it, 0 before
-    HPALETTE palette = nullptr;    // the selected palette
+    Drawable drawable = 0;        // the X window or pixmap
+    GLXDrawable glxDrawable = 0;  // what GLX renders to: the window, or a GLX pixmap
+    DWORD kind = 0;               // OBJ_DC or OBJ_MEMDC
+    int depth = 0;                // a pixmap's depth
+    int format = 0;               // the pixel format set on it, 0 before
+    HPALETTE palette = nullptr;   // the selected palette
 };
 
 struct RenderingContext {
