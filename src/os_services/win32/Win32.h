@@ -14,6 +14,8 @@
 #endif
 #include <windows.h>
 
+#include <cstddef>
+
 namespace os {
 
 inline ::HWND Native(HWND window) { return reinterpret_cast<::HWND>(window); }
