@@ -9,7 +9,8 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 : "${WINEPREFIX:?wine-run.sh: WINEPREFIX is not set}"
 [[ -f "$WINEPREFIX/system.reg" ]] || { echo "wine-run.sh: no Wine prefix at $WINEPREFIX" >&2; exit 1; }
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# No .NET or HTML engine: Wine would offer to download them.
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 deadline=${DUNREL_WINE_DEADLINE:-240}
 
 if [[ "${1:-}" == --on-display ]]; then

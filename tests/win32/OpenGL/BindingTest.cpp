@@ -109,4 +109,22 @@ TEST_F(Binding, AContextMadeThroughTheBindingDraws) {
     wglDeleteContext(reinterpret_cast<HGLRC>(context));
 }
 
+// Run with glu32.dll disabled in Wine (a ctest entry of its own): creating
+// a context fails on the load, reports the system's code, and leaves the
+// table empty.
+TEST(GluDisabled, ContextCreationRaisesTheLoadError) {
+    NativeWindow window;
+    os::HDC dc = os::GetDC(window.Handle());
+    try {
+        OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 32, 0, 0, 0, 0);
+        ADD_FAILURE() << "no exception";
+    } catch (const os::EOSError& e) {
+        EXPECT_EQ(e.ErrorCode, static_cast<os::DWORD>(ERROR_MOD_NOT_FOUND));
+        EXPECT_THAT(e.what(), testing::StartsWith("System Error.  Code: 126.\n"));
+    }
+    EXPECT_EQ(OpenGL::GLHandle, nullptr);
+    EXPECT_EQ(OpenGL::GLUHandle, nullptr);
+    EXPECT_EQ(gl::glClear, nullptr);
+}
+
 }  // namespace
