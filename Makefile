@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 CMAKE_BUILD = cmake --build $(1) -j $(JOBS)
 
-.PHONY: deps test-deps build run test test-asan test-tsan bench soak clean
+.PHONY: deps test-deps build run test test-asan test-tsan bench soak windows-deps test-windows clean
 
 deps:
 	@scripts/install-deps.sh
@@ -55,5 +55,16 @@ SOAK_SECONDS ?= 300
 soak: build test-deps
 	@scripts/with-xvfb.sh -s 1920x1080x24 -- python3 bench/soak.py build/dunrel $(SOAK_SECONDS)
 
+# Windows, cross-built with mingw-w64: so far the toolkit-free tests and the
+# Win32 half of the OS layer, run under Wine on private Xvfb servers.
+windows-deps:
+	@scripts/install-deps.sh --windows
+
+test-windows: windows-deps
+	@cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/MingwW64Toolchain.cmake \
+	  -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(call CMAKE_BUILD,build-windows)
+	@cd build-windows && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf build build-asan build-tsan
+	rm -rf build build-asan build-tsan build-windows

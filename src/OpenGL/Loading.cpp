@@ -7,14 +7,33 @@ namespace OpenGL {
 os::HMODULE GLHandle = nullptr;
 os::HMODULE GLUHandle = nullptr;
 
+// The platform's library names and its lookup for what a library does not
+// export: opengl32.dll exports OpenGL 1.1 only, and its lookup answers for
+// the current context; Mesa's libGL exports everything.
+#ifdef _WIN32
+const char* const DefaultGLName = "opengl32.dll";
+const char* const DefaultGLUName = "glu32.dll";
+constexpr const char* ProcAddressName = "wglGetProcAddress";
+constexpr bool LookUpWhatIsNotExported = true;
+#else
 const char* const DefaultGLName = "libGL.so.1";
 const char* const DefaultGLUName = "libGLU.so.1";
+constexpr const char* ProcAddressName = "glXGetProcAddress";
+constexpr bool LookUpWhatIsNotExported = false;
+#endif
 
 namespace {
 
 template <typename F>
 void Resolve(os::HMODULE library, F& entry, const char* name) {
     entry = reinterpret_cast<F>(os::GetProcAddress(library, name));
+}
+
+template <typename F>
+void ResolveGL(F& entry, const char* name) {
+    Resolve(GLHandle, entry, name);
+    if (entry == nullptr && LookUpWhatIsNotExported && gl::glXGetProcAddress != nullptr)
+        entry = reinterpret_cast<F>(gl::glXGetProcAddress(reinterpret_cast<const GLubyte*>(name)));
 }
 
 // Runs before main: the floating-point set-up for the whole program; and
@@ -27,9 +46,9 @@ struct UnitLifetime {
 }  // namespace
 
 void ResolveGLEntryPoints() {
-#define DUNREL_GL_ENTRY(ret, name, params, args) Resolve(GLHandle, gl::name, #name);
+    Resolve(GLHandle, gl::glXGetProcAddress, ProcAddressName);
+#define DUNREL_GL_ENTRY(ret, name, params, args) ResolveGL(gl::name, #name);
 #include "GL11EntryPoints.inc"
-    Resolve(GLHandle, gl::glXGetProcAddress, "glXGetProcAddress");
 #include "GL12EntryPoints.inc"
 #undef DUNREL_GL_ENTRY
 #define DUNREL_GL_ENTRY(ret, name, params, args) Resolve(GLUHandle, gl::name, #name);

@@ -6,6 +6,9 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#ifdef _WIN32
+typedef void(GLAPIENTRY* _GLUfuncptr)();  // Mesa's name for the callback type GLU takes
+#endif
 
 #include <cstdint>
 
@@ -35,8 +38,8 @@ extern os::HMODULE GLUHandle;
 enum ContextOption : std::uint8_t { DoubleBuffered = 1, GdiCompatible = 2, Stereo = 4 };
 using ContextOptions = std::uint8_t;  // a set of ContextOption bits
 
-extern const char* const DefaultGLName;   // "libGL.so.1"
-extern const char* const DefaultGLUName;  // "libGLU.so.1"
+extern const char* const DefaultGLName;   // "libGL.so.1", "opengl32.dll" on Windows
+extern const char* const DefaultGLUName;  // "libGLU.so.1", "glu32.dll" on Windows
 
 bool LoadGLLibraries(const char* GLName, const char* GLUName);
 bool EnsureGLLoaded();

@@ -1,14 +1,21 @@
 // The operating-system services the program calls directly. Handles are
 // opaque; the one tie to the form library is WindowHandle, which takes a
 // form-library window. The Linux half (X11, GLX, POSIX) lives in x11/, the
-// only files of the program that include X11 or GLX headers.
+// only files of the program that include X11 or GLX headers; the Windows
+// half, in win32/, calls the Win32 functions of the same names.
 #pragma once
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
+#ifdef _WIN32
+struct HWND__;  // a Win32 window: the form layer there works on native windows
+using FormWindow = HWND__;
+#else
 class Fl_Window;
+using FormWindow = Fl_Window;
+#endif
 
 namespace os {
 
@@ -25,7 +32,7 @@ constexpr int SW_SHOWMAXIMIZED = 3;
 
 // The native id of a form-library window, creating its native window first
 // when it has none yet.
-HWND WindowHandle(Fl_Window* window);
+HWND WindowHandle(FormWindow* window);
 // SW_SHOWMAXIMIZED: shows the window at once, borderless and covering the
 // screen, still listed in the taskbar; its reported sizes are then the
 // screen's.
@@ -129,7 +136,7 @@ unsigned GetPaletteEntries(HPALETTE palette, unsigned start, unsigned count, PAL
 
 // ---- errors --------------------------------------------------------------
 // The calling thread's last failure: an errno value for a failed system
-// call, or one of the codes below.
+// call, or one of the codes below. On Windows it is the system's own code.
 DWORD GetLastError();
 void SetLastError(DWORD code);
 std::string SysErrorMessage(DWORD code);

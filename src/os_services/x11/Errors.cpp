@@ -1,7 +1,6 @@
-// The calling thread's last error, its text, and the exception that carries it.
+// The calling thread's last error and its text.
 #include <dlfcn.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -45,13 +44,6 @@ std::string StandardText(DWORD code) {
     return strerror_r(static_cast<int>(code), buffer, sizeof buffer);
 }
 
-std::string MessageFor(DWORD code) {
-    if (code == 0) return "A call to an OS function failed";
-    char head[64];
-    std::snprintf(head, sizeof head, "System Error.  Code: %d.", static_cast<int>(code));
-    return std::string(head) + "\n" + SysErrorMessage(code);
-}
-
 }  // namespace
 
 DWORD GetLastError() { return lastCode; }
@@ -70,9 +62,5 @@ std::string SysErrorMessage(DWORD code) {
     if (code == lastCode && !lastText.empty()) return lastText;
     return StandardText(code);
 }
-
-EOSError::EOSError(DWORD code) : std::runtime_error(MessageFor(code)), ErrorCode(code) {}
-
-void RaiseLastOSError() { throw EOSError(GetLastError()); }
 
 }  // namespace os

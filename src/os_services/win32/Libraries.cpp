@@ -1,0 +1,20 @@
+// DLLs: load by file name, look up a symbol, release.
+#include "Win32.h"
+
+namespace os {
+
+HMODULE LoadLibraryA(const char* fileName) { return ::LoadLibraryA(fileName); }
+
+void* GetProcAddress(HMODULE library, const char* symbol) {
+    // The system looks a null module up in the program itself; here null
+    // stays a library that was not loaded.
+    if (library == nullptr) return nullptr;
+    return reinterpret_cast<void*>(::GetProcAddress(Native(library), symbol));
+}
+
+BOOL FreeLibrary(HMODULE library) {
+    if (library == nullptr) return false;
+    return ::FreeLibrary(Native(library));
+}
+
+}  // namespace os

@@ -1,0 +1,48 @@
+# The cross-built tests: the toolkit-free units and the Win32 halves, run by
+# CTest under Wine (the crosscompiling emulator) on private Xvfb servers, in
+# a Wine prefix that the run makes first.
+
+# Debian ships GoogleTest as source too; it is built here with the same compiler.
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+set(WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
+
+add_test(NAME wine_prefix COMMAND ${CMAKE_CURRENT_LIST_DIR}/make-wine-prefix.sh ${WINE_PREFIX})
+set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
+
+# One ctest entry under Wine: wine_entry(name program [ENVIRONMENT var=value...] [ARGS...]).
+function(wine_entry name program)
+  cmake_parse_arguments(E "" "" "ENVIRONMENT;ARGS" ${ARGN})
+  add_test(NAME ${name} COMMAND ${program} ${E_ARGS})
+  # One prefix, one Wine server: its programs take turns (see wine-run.sh).
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK wine_prefix TIMEOUT 300
+                                          ENVIRONMENT "WINEPREFIX=${WINE_PREFIX};${E_ENVIRONMENT}")
+endfunction()
+
+#   dunrel_wine_test(name SOURCES... LINK... [ARGS...])  one program, one ctest entry.
+function(dunrel_wine_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LINK;ARGS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/support)
+  target_link_libraries(${name} PRIVATE ${T_LINK} GTest::gtest_main GTest::gmock)
+  wine_entry(${name} ${name} ARGS ${T_ARGS})
+endfunction()
+
+file(GLOB geometry_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../Geometry/*.cpp)
+dunrel_wine_test(Geometry SOURCES ${geometry_tests} LINK dunrel_geometry)
+
+file(GLOB os_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/os_services/*.cpp)
+dunrel_wine_test(os_services_win32 SOURCES ${os_tests} LINK dunrel_os opengl32)
+
+file(GLOB opengl_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/OpenGL/*.cpp)
+dunrel_wine_test(OpenGL_win32 SOURCES ${opengl_tests} LINK dunrel_opengl ARGS --gtest_filter=-GluDisabled.*)
+wine_entry(OpenGL_win32_glu_disabled OpenGL_win32 ENVIRONMENT WINEDLLOVERRIDES=glu32=d
+           ARGS --gtest_filter=GluDisabled.*)
+# The partial OpenGL library of the loading tests, as a DLL beside the test.
+add_library(dunrel_fake_gl SHARED ${CMAKE_CURRENT_LIST_DIR}/../OpenGL/FakeGL.c)
+set_target_properties(dunrel_fake_gl PROPERTIES OUTPUT_NAME dunrel-fake-gl PREFIX "")
+add_dependencies(OpenGL_win32 dunrel_fake_gl)
+target_compile_definitions(OpenGL_win32 PRIVATE DUNREL_FAKE_GL="$<TARGET_FILE_NAME:dunrel_fake_gl>")
+set_target_properties(OpenGL_win32 dunrel_fake_gl PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
