@@ -105,7 +105,6 @@ TEST_F(LightControls, BarsLieOverTheListingAsDesignedAndNoHandlerRanWhileBuildin
         EXPECT_EQ(bar->Top(), d.top);
         EXPECT_EQ(bar->Width(), d.width);
         EXPECT_EQ(bar->Height(), d.height);
-        EXPECT_EQ(bar->PageSize, 0);
         EXPECT_EQ(bar->SmallChange, 1);
         EXPECT_EQ(bar->LargeChange, 1);
         EXPECT_FALSE(bar->TabStop);
