@@ -89,7 +89,7 @@ TEST(FrameLoopAllocation, FramesAllocateNothingOnTheRenderThread) {
     Counting c;
     auto* r = new CountingRenderer(c);
     r->Resume();
-    PumpUntil([&] { return c.frames == 50; });
+    PumpUntil([&] { return c.frames == 50; }, "50 frames");
     r->Free();
     os::SetClockForTesting(nullptr, nullptr);
     os::wglMakeCurrent(nullptr, nullptr);

@@ -13,6 +13,8 @@
 #include "Forms.h"
 #include "MyRenderer.h"
 #include "RenderForm.h"
+#include "TestWindow.h"
+#include "Waits.h"
 
 namespace {
 
@@ -20,11 +22,7 @@ class RenderFormTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         forms::Application->Initialize();
-        static const bool prepared = [] {
-            os::PrepareWindowVisual(CGLR::PixelFormatRequest());
-            return true;
-        }();
-        (void)prepared;
+        PrepareTestWindowVisual();
     }
 
     void SetUp() override {
@@ -96,7 +94,7 @@ TEST_F(RenderFormTest, CoversTheScreenWithThePanelsFlushToTheirEdges) {
 TEST_F(RenderFormTest, TheReadoutTimerWritesTheFrameRate) {
     EXPECT_EQ(form->Timer1->Interval, 1000);
     EXPECT_EQ(form->lFPS->Caption(), "");
-    while (form->lFPS->Caption().empty()) Fl::wait(1.0);
+    LoopUntil([&] { return !form->lFPS->Caption().empty(); }, "the readout to show a rate");
     EXPECT_TRUE(std::regex_match(form->lFPS->Caption(), std::regex(R"(\d{1,3}\.\d|\d\.\d\dE\+\d+)")))
         << form->lFPS->Caption();
     EXPECT_GT(form->lFPS->Width(), 0);
