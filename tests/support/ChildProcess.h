@@ -3,6 +3,7 @@
 // or a library search path fixed at start-up.
 #pragma once
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,4 +37,14 @@ inline ChildResult RunTestInChild(const std::string& prefix) {
     int status = pclose(pipe);
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     return result;
+}
+
+// For a test whose body runs in the child: true in the child, which goes on
+// with the body; in the parent, runs the child and checks that it passed.
+inline bool RunsInChild(const std::string& prefix) {
+    if (InChild()) return true;
+    const ChildResult child = RunTestInChild(prefix);
+    EXPECT_EQ(child.exitCode, 0) << child.output;
+    EXPECT_THAT(child.output, testing::HasSubstr("[  PASSED  ] 1 test."));
+    return false;
 }
