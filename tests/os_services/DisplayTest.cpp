@@ -7,7 +7,6 @@
 #include <FL/Fl_Window.H>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "ChildProcess.h"
@@ -20,9 +19,6 @@
 using testing::HasSubstr;
 
 namespace {
-
-const std::string withXvfb =
-    (std::filesystem::path(__FILE__).parent_path() / "../../scripts/with-xvfb.sh").string();
 
 void ExpectNoDisplay(const char* named) {
     EXPECT_THAT(
@@ -40,7 +36,7 @@ TEST(PrepareWindowVisual, UnreachableDisplayIsReportedByName) {
 
 // Without GLX the window still opens; only the context creation fails.
 TEST(PrepareWindowVisual, NoGLXLeavesTheWindowToOpen) {
-    if (!RunsInChild(withXvfb + " -a -extension -a GLX --")) return;
+    if (!RunsInChild(OnOwnXServer("-a -extension -a GLX"))) return;
     TestWindow window;
     EXPECT_TRUE(window.Window()->shown());
     os::HDC dc = os::GetDC(window.Handle());

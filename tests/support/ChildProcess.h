@@ -10,12 +10,20 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 struct ChildResult {
     int exitCode = -1;   // -1 when it did not exit normally
     std::string output;  // stdout and stderr together
 };
+
+// The private-server runner, as a prefix: the child gets an X server of its
+// own, made with `arguments` (with-xvfb.sh's options).
+inline std::string OnOwnXServer(const std::string& arguments) {
+    const auto script = std::filesystem::path(__FILE__).parent_path() / "../../scripts/with-xvfb.sh";
+    return script.string() + " " + arguments + " --";
+}
 
 // True inside the child that RunTestInChild started.
 inline bool InChild() { return std::getenv("DUNREL_TEST_CHILD") != nullptr; }
