@@ -11,40 +11,25 @@
 #include "FltkEvents.h"
 #include "FormTexts.h"
 #include "Forms.h"
+#include "MainWindow.h"
 #include "MyRenderer.h"
 #include "RenderForm.h"
-#include "TestWindow.h"
 #include "Waits.h"
 
 namespace {
 
-class RenderFormTest : public ::testing::Test {
+class RenderFormTest : public MainWindow {
 protected:
-    static void SetUpTestSuite() {
-        forms::Application->Initialize();
-        PrepareTestWindowVisual();
-    }
-
     void SetUp() override {
-        form = new TRenderForm();
-        RenderForm = form;
-        form->OnCreate(form);
+        MainWindow::SetUp();
         Fl::flush();
         Fl::screen_xywh(sx, sy, sw, sh, 0);
-        ASSERT_NE(form->Renderer, nullptr);
-    }
-
-    void TearDown() override {
-        form->OnDestroy(form);
-        EXPECT_EQ(form->Renderer, nullptr);
-        delete form;
-        RenderForm = nullptr;
+        ASSERT_NE(form->Renderer, nullptr) << creationError;
     }
 
     void Mouse(int event, int x, int y) { SendMouse(form->Window(), event, x, y); }
     void Key(int event, int key, const char* text) { SendKey(form->Window(), event, key, text); }
 
-    TRenderForm* form = nullptr;
     int sx = 0, sy = 0, sw = 0, sh = 0;
 };
 

@@ -27,34 +27,16 @@ TEST_F(SceneAllocation, FramesAllocateNothingFromTheFirstOn) {
     EXPECT_EQ(counted::offMain.load(), 0);
 }
 
-// Counts frames 10 to 60 of the real loop, on every thread.
-class CountingScene : public CmyRenderer {
-public:
-    CountingScene(os::HWND window, std::atomic<int>& frames) : CmyRenderer(window), frames_(frames) {}
-    void RenderFrame() override {
-        CmyRenderer::RenderFrame();
-        const int n = ++frames_;
-        if (n == 10) counted::counting = true;
-        if (n == 60) {
-            counted::counting = false;
-            Terminate();
-        }
-    }
-
-private:
-    std::atomic<int>& frames_;
-};
-
+// Frames 10 to 60 of the real loop; Mesa builds what lasts in the first ones.
 TEST(SceneAllocationInTheLoop, FramesAllocateNothingOnAnyThread) {
     TestWindow window;
-    std::atomic<int> frames{0};
     counted::onMain = 0;
     counted::offMain = 0;
-    auto* r = new CountingScene(window.Handle(), frames);
+    auto* r = new counted::CountingFrames<CmyRenderer>(window.Handle(), 10, 60);
     r->ViewWidth = 320;
     r->ViewHeight = 240;
     r->Resume();
-    PumpUntil([&] { return frames >= 60; }, "60 frames of the scene");
+    PumpUntil([&] { return r->frames >= 60; }, "60 frames of the scene");
     r->Free();
     EXPECT_EQ(counted::onMain.load(), 0);
     EXPECT_EQ(counted::offMain.load(), 0);

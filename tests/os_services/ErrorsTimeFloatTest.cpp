@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "OsErrorMatchers.h"
 #include "OsServices.h"
 
 using testing::HasSubstr;
@@ -36,12 +37,11 @@ TEST(EOSError, Messages) {
 TEST(EOSError, CarriesTheFailedLoadsOwnText) {
     EXPECT_EQ(os::LoadLibraryA("libdunrel-absent.so.7"), nullptr);
     ASSERT_EQ(os::GetLastError(), os::ERROR_LIBRARY_NOT_LOADED);
-    try {
-        os::RaiseLastOSError();
-    } catch (const os::EOSError& e) {
-        EXPECT_THAT(e.what(), testing::StartsWith("System Error.  Code: 536870915.\n"));
-        EXPECT_THAT(e.what(), HasSubstr("libdunrel-absent.so.7: cannot open shared object file"));
-    }
+    EXPECT_THAT(
+        [] { os::RaiseLastOSError(); },
+        ThrowsOSError(os::ERROR_LIBRARY_NOT_LOADED,
+                      testing::AllOf(testing::StartsWith("System Error.  Code: 536870915.\n"),
+                                     HasSubstr("libdunrel-absent.so.7: cannot open shared object file"))));
 }
 
 TEST(LastError, BelongsToTheCallingThread) {

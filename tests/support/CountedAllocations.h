@@ -12,6 +12,8 @@
 #include <new>
 #include <thread>
 
+#include "OsServices.h"
+
 namespace counted {
 
 inline std::atomic<bool> counting{false};
@@ -34,6 +36,28 @@ inline void* AllocateOrThrow(std::size_t size, std::size_t alignment = alignof(s
 }
 
 inline std::size_t Alignment(std::align_val_t a) { return static_cast<std::size_t>(a); }
+
+// A renderer of class Scene that counts the allocations made during its
+// frames `from` to `to`, then ends its loop.
+template <class Scene>
+class CountingFrames : public Scene {
+public:
+    CountingFrames(os::HWND window, int from, int to) : Scene(window), from_(from), to_(to) {}
+    std::atomic<int> frames{0};
+
+    void RenderFrame() override {
+        Scene::RenderFrame();
+        const int n = ++frames;
+        if (n == from_) counting = true;
+        if (n == to_) {
+            counting = false;
+            this->Terminate();
+        }
+    }
+
+private:
+    int from_, to_;
+};
 
 // Counts while it lives.
 struct Scope {
