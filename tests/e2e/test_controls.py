@@ -40,7 +40,7 @@ class ListingMixin:
             where = self.listing_line(fragment)
             if where and top + 20 < where[1] < top + height - 20:
                 return where
-            self.server.xdotool("mousemove", sx, top + height // 2, "click", 5)
+            self.server.xdotool("mousemove", sx, top + height // 2, "click", "--repeat", 3, 5)
             return None
         return wait_until(in_view, interval=0.2, what=f"the listing to show {fragment!r}")
 

@@ -31,7 +31,8 @@ class Commands(AppTestCase):
                            what=f"the picture behind {name}")
                 self.app.key(key.upper())
                 wait_until(lambda: self.panel_shown(name), what=f"{name} to show again")
-        self.assertEqual(len(self.visible_panels()), 5)
+        wait_until(lambda: len(self.visible_panels()) == 5,
+                   what="all five panels shown again")
 
     def test_all_panels_hidden_leave_the_screen_to_the_picture(self):
         self.app.key(*[key for key, _ in TOGGLES])
