@@ -41,12 +41,7 @@ void TApplication::AddForm(TForm* form) {
     form->DoCreate();
 }
 
-void TApplication::ShowException(const std::exception& e) {
-    if (OnException)
-        OnException(this, e);
-    else
-        ShowErrorBox(Title, e.what());
-}
+void TApplication::ShowException(const std::exception& e) { ShowErrorBox(Title, e.what()); }
 
 void TApplication::Run() {
     TForm* main = MainForm();

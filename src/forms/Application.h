@@ -9,8 +9,6 @@
 
 namespace forms {
 
-using TExceptionEvent = TMethod<void(TObject* Sender, const std::exception& E)>;
-
 class TApplication : public TObject {
 public:
     // Takes the FLTK lock for other threads' wake-ups and reads the user's
@@ -32,10 +30,8 @@ public:
     // then fires each form's OnDestroy and deletes the forms.
     void Run();
 
-    // The modal error box with the exception's message, or OnException
-    // when bound.
+    // The modal error box with the exception's message.
     void ShowException(const std::exception& e);
-    TExceptionEvent OnException;
 
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
     std::string Title;  // the error box's title; the program's name

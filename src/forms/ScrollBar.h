@@ -20,7 +20,6 @@ public:
     void SetMax(int max);
     void SetPosition(int position);
 
-    int PageSize = 0;
     int SmallChange = 1;  // per arrow click
     int LargeChange = 1;  // per track click
     bool TabStop = true;  // whether the Tab key gives it the focus

@@ -43,7 +43,20 @@ TNotifyEvent HandlerFor(TRenderForm* form, listing::Handler handler) {
 
 TScrollBar& BarOf(forms::TObject* sender) { return *static_cast<TScrollBar*>(sender); }
 
-float Single(const listing::LineChange& change) { return static_cast<float>(change.value); }
+// One move of a bar: the new text on its line of the listing, then the value
+// in the renderer's field (or its element `index`) when there is a renderer.
+template <class T>
+void Rewrite(TRenderForm& form, const listing::LineChange& change, T CmyRenderer::*field) {
+    form.mSRC->Lines().Put(change.line, change.text);
+    if (form.Renderer) form.Renderer->*field = static_cast<T>(change.value);
+}
+
+template <class T, std::size_t N>
+void Rewrite(TRenderForm& form, const listing::LineChange& change, std::array<T, N> CmyRenderer::*field,
+             int index) {
+    form.mSRC->Lines().Put(change.line, change.text);
+    if (form.Renderer) (form.Renderer->*field)[index] = static_cast<T>(change.value);
+}
 
 }  // namespace
 
@@ -59,7 +72,6 @@ void TRenderForm::CreateLightControls() {
         bar->SetMax(d.max);
         bar->SetPosition(d.position);
         bar->SetBounds(d.left, d.top, d.width, d.height);
-        bar->PageSize = 0;
         bar->SmallChange = 1;
         bar->LargeChange = 1;
         bar->TabStop = false;
@@ -71,78 +83,54 @@ void TRenderForm::CreateLightControls() {
 }
 
 void TRenderForm::sDIMChange(forms::TObject*) {
-    const auto change = listing::ComplexityChange(sDIM->Position());
-    mSRC->Lines().Put(change.line, change.text);
-    if (Renderer) Renderer->Scene_Complexity = static_cast<std::int32_t>(change.value);
+    Rewrite(*this, listing::ComplexityChange(sDIM->Position()), &CmyRenderer::Scene_Complexity);
 }
 
 void TRenderForm::sAMB0Change(forms::TObject* Sender) {
-    const auto& bar = BarOf(Sender);
-    const auto change = listing::AmbientChange(bar.Position(), bar.Tag);
-    mSRC->Lines().Put(change.line, change.text);
-    if (Renderer) Renderer->Ambient[bar.Tag] = Single(change);
+    const TScrollBar& bar = BarOf(Sender);
+    Rewrite(*this, listing::AmbientChange(bar.Position(), bar.Tag), &CmyRenderer::Ambient, bar.Tag);
 }
 
 void TRenderForm::sDIF0Change(forms::TObject* Sender) {
-    const auto& bar = BarOf(Sender);
-    const auto change = listing::DiffuseChange(bar.Position(), bar.Tag);
-    mSRC->Lines().Put(change.line, change.text);
-    if (Renderer) Renderer->Diffuse[bar.Tag] = Single(change);
+    const TScrollBar& bar = BarOf(Sender);
+    Rewrite(*this, listing::DiffuseChange(bar.Position(), bar.Tag), &CmyRenderer::Diffuse, bar.Tag);
 }
 
 void TRenderForm::sSPE0Change(forms::TObject* Sender) {
-    const auto& bar = BarOf(Sender);
-    const auto change = listing::SpecularChange(bar.Position(), bar.Tag);
-    mSRC->Lines().Put(change.line, change.text);
-    if (Renderer) Renderer->Specular[bar.Tag] = Single(change);
+    const TScrollBar& bar = BarOf(Sender);
+    Rewrite(*this, listing::SpecularChange(bar.Position(), bar.Tag), &CmyRenderer::Specular, bar.Tag);
 }
 
 void TRenderForm::sPos0Change(forms::TObject* Sender) {
-    const auto& bar = BarOf(Sender);
-    const auto change = listing::PositionChange(bar.Position(), bar.Tag);
-    mSRC->Lines().Put(change.line, change.text);
-    if (Renderer) Renderer->LightPosition[bar.Tag] = Single(change);
+    const TScrollBar& bar = BarOf(Sender);
+    Rewrite(*this, listing::PositionChange(bar.Position(), bar.Tag), &CmyRenderer::LightPosition, bar.Tag);
 }
 
 void TRenderForm::sPos3Change(forms::TObject*) {
-    const auto change = listing::PositionWChange(sPos3->Position());
-    mSRC->Lines().Put(change.line, change.text);
-    if (Renderer) Renderer->LightPosition[3] = Single(change);
+    Rewrite(*this, listing::PositionWChange(sPos3->Position()), &CmyRenderer::LightPosition, 3);
 }
 
 void TRenderForm::sDir0Change(forms::TObject* Sender) {
-    const auto& bar = BarOf(Sender);
-    const auto change = listing::DirectionChange(bar.Position(), bar.Tag);
-    mSRC->Lines().Put(change.line, change.text);
-    if (Renderer) Renderer->SpotDirection[bar.Tag] = Single(change);
+    const TScrollBar& bar = BarOf(Sender);
+    Rewrite(*this, listing::DirectionChange(bar.Position(), bar.Tag), &CmyRenderer::SpotDirection, bar.Tag);
 }
 
 void TRenderForm::sSCChange(forms::TObject*) {
-    const auto change = listing::SpotCutoffChange(sSC->Position());
-    mSRC->Lines().Put(change.line, change.text);
-    if (Renderer) Renderer->SpotCutoff = Single(change);
+    Rewrite(*this, listing::SpotCutoffChange(sSC->Position()), &CmyRenderer::SpotCutoff);
 }
 
 void TRenderForm::sSEChange(forms::TObject*) {
-    const auto change = listing::SpotExponentChange(sSE->Position());
-    mSRC->Lines().Put(change.line, change.text);
-    if (Renderer) Renderer->SpotExponent = Single(change);
+    Rewrite(*this, listing::SpotExponentChange(sSE->Position()), &CmyRenderer::SpotExponent);
 }
 
 void TRenderForm::sLCAChange(forms::TObject*) {
-    const auto change = listing::ConstantAttChange(sLCA->Position());
-    mSRC->Lines().Put(change.line, change.text);
-    if (Renderer) Renderer->ConstantAttenuation = Single(change);
+    Rewrite(*this, listing::ConstantAttChange(sLCA->Position()), &CmyRenderer::ConstantAttenuation);
 }
 
 void TRenderForm::sLLAChange(forms::TObject*) {
-    const auto change = listing::LinearAttChange(sLLA->Position());
-    mSRC->Lines().Put(change.line, change.text);
-    if (Renderer) Renderer->LinearAttenuation = Single(change);
+    Rewrite(*this, listing::LinearAttChange(sLLA->Position()), &CmyRenderer::LinearAttenuation);
 }
 
 void TRenderForm::sLQAChange(forms::TObject*) {
-    const auto change = listing::QuadraticAttChange(sLQA->Position());
-    mSRC->Lines().Put(change.line, change.text);
-    if (Renderer) Renderer->QuadraticAttenuation = Single(change);
+    Rewrite(*this, listing::QuadraticAttChange(sLQA->Position()), &CmyRenderer::QuadraticAttenuation);
 }

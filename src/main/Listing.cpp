@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "SceneGrid.h"
 #include "SysUtils.h"
 
 namespace listing {
@@ -125,7 +126,7 @@ std::string ShortDecimalText(long double value) {
 const std::array<ScrollBarDesign, 25>& ScrollBars() {
     using H = Handler;
     static const std::array<ScrollBarDesign, 25> bars = {{
-        {"sDIM", 0, 2, 127, 32, 128, 159, 97, 9, false, H::Complexity},
+        {"sDIM", 0, kMinComplexity, kMaxComplexity, 32, 128, 159, 97, 9, false, H::Complexity},
         {"sAMB0", 0, -10, 10, 1, 99, 186, 97, 9, true, H::Ambient},
         {"sAMB1", 1, -10, 10, 1, 99, 199, 97, 9, std::nullopt, H::Ambient},
         {"sAMB2", 2, -10, 10, 1, 99, 212, 97, 9, std::nullopt, H::Ambient},

@@ -1,7 +1,10 @@
 // The animated ring wave and the two walls, all drawn from one lattice.
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "MyRenderer.h"
+#include "SceneGrid.h"
 
 namespace {
 
@@ -63,6 +66,10 @@ void CmyRenderer::Scene_PrepareWave() {
 void CmyRenderer::Scene_Draw() {
     const int G = GridSize;
     const int C = Scene_Complexity;
+    // The wave's terms and the strips have room for this range only.
+    if (C < kMinComplexity || C > kMaxComplexity)
+        throw std::out_of_range("Scene_Complexity " + std::to_string(C) + " is outside " +
+                                std::to_string(kMinComplexity) + " to " + std::to_string(kMaxComplexity));
     if (WaveComplexity != C) Scene_PrepareWave();
 
     // cos(r - t) and sin(r - t) by the angle sums, so the phase r - t is

@@ -1,10 +1,11 @@
 // The lattice that the surface and both walls are drawn from, built once.
 #include "MyRenderer.h"
+#include "SceneGrid.h"
 
 void CmyRenderer::Scene_Init() {
     gl::glPolygonOffset(1.0f, 1.0f);
 
-    GridSize = 128;
+    GridSize = kGridSize;
     Scene_Complexity = 32;
     SurfaceSize = 50;
 
@@ -18,8 +19,8 @@ void CmyRenderer::Scene_Init() {
     Normals.assign(std::size_t(G) * G, TVector3f{0, 0, 0});
     FlatNormals.assign(std::size_t(G) * G, TVector3f{0, 1, 0});
     StripIndices.assign(std::size_t(2) * G * (G - 1), 0);
-    // Room for the wave's own terms of the largest corner a frame draws.
-    WaveTerms.assign(std::size_t(G - 1) * (G - 1), {});
+    // Room for the wave's own terms of the largest corner a frame may draw.
+    WaveTerms.assign(std::size_t(kMaxComplexity) * kMaxComplexity, {});
     WaveComplexity = 0;
 
     for (int i = 0; i < G; ++i) {

@@ -1,5 +1,6 @@
 // Rendering contexts made through the entry-point table on the test's real
 // X server, with Mesa's OpenGL.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <FL/Fl_Window.H>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "OpenGL.h"
+#include "OsErrorMatchers.h"
+#include "PixelFormats.h"
 #include "TestWindow.h"
 
 namespace {
@@ -30,8 +33,7 @@ TEST(CreateGLContext, ForTheProgramsRequestOnAWindow) {
     ASSERT_GT(os::DescribePixelFormat(dc, format, sizeof got, &got), 0);
     EXPECT_EQ(got.dwFlags & 0x25u, 0x25u);
     EXPECT_EQ(got.iPixelType, os::PFD_TYPE_RGBA);
-    // This Mesa offers a 32-bit depth buffer, and the match is the closest.
-    EXPECT_EQ(got.cDepthBits, 32);
+    EXPECT_EQ(got.cDepthBits, NearestOfferedDepth(dc, got, 32));
 
     ASSERT_TRUE(os::wglMakeCurrent(dc, context));
     ASSERT_NE(gl::glGetString, nullptr);
@@ -84,12 +86,8 @@ TEST(CreateGLContext, InvalidHandleRaisesBeforeLoading) {
     OpenGL::UnloadGL();
     int notADeviceContext = 0;
     for (os::HDC dc : {static_cast<os::HDC>(nullptr), reinterpret_cast<os::HDC>(&notADeviceContext)}) {
-        try {
-            OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 32, 0, 0, 0, 0);
-            ADD_FAILURE() << "no exception";
-        } catch (const os::EOSError& e) {
-            EXPECT_EQ(e.ErrorCode, os::ERROR_INVALID_DC);
-        }
+        EXPECT_THAT([dc] { OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 32, 0, 0, 0, 0); },
+                    ThrowsOSError(os::ERROR_INVALID_DC));
         EXPECT_EQ(OpenGL::GLHandle, nullptr);
         EXPECT_EQ(OpenGL::GLUHandle, nullptr);
     }
@@ -103,14 +101,14 @@ TEST(CreateGLContext, LayerPlanes) {
     for (const Case& c : cases)
         EXPECT_EQ(OpenGL::DescribeRequest(0, 32, 0, 0, 0, c.layer).iLayerType, c.type) << c.layer;
 
-    // This Mesa has the main plane only: an overlay finds no format.
+    // An overlay context where the display has overlay formats, else no format.
     TestWindow window;
     os::HDC dc = os::GetDC(window.Handle());
-    try {
-        OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 32, 0, 0, 0, 2);
-        ADD_FAILURE() << "no exception";
-    } catch (const os::EOSError& e) {
-        EXPECT_EQ(e.ErrorCode, os::ERROR_NO_PIXEL_FORMAT);
+    const auto overlay = [dc] { return OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 32, 0, 0, 0, 2); };
+    if (OffersLayer(dc, os::PFD_OVERLAY_PLANE)) {
+        EXPECT_NE(overlay(), nullptr);
+    } else {
+        EXPECT_THAT(overlay, ThrowsOSError(os::ERROR_NO_PIXEL_FORMAT));
     }
 }
 

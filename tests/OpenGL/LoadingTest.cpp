@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "ChildProcess.h"
 #include "OpenGL.h"
+#include "OsErrorMatchers.h"
 #include "TestWindow.h"
 
 using testing::HasSubstr;
@@ -111,22 +114,20 @@ TEST_F(Loading, ContextCreationRaisesTheLoadError) {
         const auto dir = std::filesystem::temp_directory_path() / ("dunrel-glu-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "libGLU.so.1") << "not a library\n";
-        ChildResult child = RunTestInChild("LD_LIBRARY_PATH='" + dir.string() + "'");
+        RunsInChild("LD_LIBRARY_PATH='" + dir.string() + "'");
         std::filesystem::remove_all(dir);
-        EXPECT_EQ(child.exitCode, 0) << child.output;
-        EXPECT_THAT(child.output, HasSubstr("[  PASSED  ] 1 test."));
         return;
     }
+    // The message carries the loader's own words for the file it found.
+    ASSERT_EQ(dlopen("libGLU.so.1", RTLD_NOW), nullptr);
+    const std::string loaderSays = dlerror();
+    ASSERT_THAT(loaderSays, HasSubstr("libGLU.so.1"));
     TestWindow window;
     os::HDC dc = os::GetDC(window.Handle());
-    try {
-        OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 32, 0, 0, 0, 0);
-        ADD_FAILURE() << "no exception";
-    } catch (const os::EOSError& e) {
-        EXPECT_EQ(e.ErrorCode, os::ERROR_LIBRARY_NOT_LOADED);
-        EXPECT_THAT(e.what(), testing::StartsWith("System Error.  Code: 536870915.\n"));
-        EXPECT_THAT(e.what(), HasSubstr("libGLU.so.1: file too short"));
-    }
+    EXPECT_THAT([dc] { OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 32, 0, 0, 0, 0); },
+                ThrowsOSError(os::ERROR_LIBRARY_NOT_LOADED,
+                              testing::AllOf(testing::StartsWith("System Error.  Code: 536870915.\n"),
+                                             HasSubstr(loaderSays))));
     EXPECT_EQ(OpenGL::GLHandle, nullptr);
     EXPECT_EQ(OpenGL::GLUHandle, nullptr);
     ExpectAllNull();

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -136,7 +138,7 @@ TEST_P(FrameTiming, FramesSeeTheirTimes) {
     Log log;
     auto* r = new RecordingRenderer(log, static_cast<int>(c.frames.size()));
     r->Resume();
-    PumpUntil([&] { return log.framesRun == static_cast<int>(c.frames.size()); });
+    PumpUntil([&] { return log.framesRun == static_cast<int>(c.frames.size()); }, "the scripted frames");
     r->Free();
     ASSERT_EQ(log.frames.size(), c.frames.size());
     for (std::size_t i = 0; i < c.frames.size(); ++i) {
@@ -162,8 +164,8 @@ TEST_F(FrameLoop, FreeWhileAFrameIsQueuedRunsItAndTheRelease) {
     // first terminate test, so the first frame is on its way.
     readingsSinceInit = 0;
     r->Resume();
-    PumpUntil([&] { return log.initRan.load(); });
-    while (readingsSinceInit < 2) std::this_thread::yield();
+    PumpUntil([&] { return log.initRan.load(); }, "Init");
+    SpinUntil([&] { return readingsSinceInit >= 2; }, "the loop to start its first frame");
     r->Free();
     EXPECT_EQ(log.steps, (std::vector<std::string>{"Init", "RenderFrame"}));
     EXPECT_FALSE(ContextIsCurrent()) << "ReleaseCurrent did not run";
@@ -174,19 +176,15 @@ TEST_F(FrameLoop, AnExceptionInAStepEndsTheLoopWithoutRelease) {
     Log log;
     auto* r = new RecordingRenderer(log, 0, /*throwAt=*/2);
     r->Resume();
-    PumpUntil([&] { return log.framesRun == 2; });
+    PumpUntil([&] { return log.framesRun == 2; }, "two frames");
     r->Free();
     EXPECT_EQ(log.steps, (std::vector<std::string>{"Init", "RenderFrame", "RenderFrame"}));
     EXPECT_TRUE(ContextIsCurrent()) << "ReleaseCurrent ran after the failed step";
 }
 
 TEST(Construction, FailsWithTheOSErrorWhenNoContextCanBeMade) {
-    try {
-        CGLR r(0);  // no window
-        FAIL() << "constructed without a window";
-    } catch (const os::EOSError& e) {
-        EXPECT_NE(e.ErrorCode, 0u);
-    }
+    EXPECT_THAT([] { CGLR r(0); },  // no window
+                testing::Throws<os::EOSError>(testing::Field(&os::EOSError::ErrorCode, testing::Ne(0u))));
 }
 
 TEST(Construction, StartsWithTheDocumentedState) {

@@ -133,37 +133,20 @@ TEST(InputState, PressRecordsTheDownPositionAndTheShiftState) {
     EXPECT_EQ(r->DownPos[3].x, 0);  // the no-button slot never has a press
 }
 
+// The key code comes by reference; the handlers leave it as it came.
 TEST(InputState, KeyTableCoversEveryCode) {
     auto r = std::make_unique<CGLR>(SharedWindow().Handle());
-    for (forms::Word key : {forms::Word{0}, forms::Word{87}, forms::Word{65535}}) {
+    for (const forms::Word code : {forms::Word{0}, forms::Word{87}, forms::Word{65535}}) {
+        forms::Word key = code;
         r->KeyDown(nullptr, key, ssShift);
         r->KeyDown(nullptr, key, ssShift);  // auto-repeat
-        EXPECT_TRUE(r->Keys[key]) << key;
+        EXPECT_TRUE(r->Keys[code]) << code;
         EXPECT_EQ(r->LastShift, ssShift);
         r->KeyUp(nullptr, key, 0);
-        EXPECT_FALSE(r->Keys[key]) << key;
+        EXPECT_FALSE(r->Keys[code]) << code;
         EXPECT_EQ(r->LastShift, 0);
+        EXPECT_EQ(key, code);
     }
-}
-
-TEST(InputState, KeyHandlersLeaveTheirArgumentsAlone) {
-    auto r = std::make_unique<CGLR>(SharedWindow().Handle());
-    forms::Word key = 65;
-    char ch = 'a';
-    r->KeyDown(nullptr, key, 0);
-    r->KeyPress(nullptr, ch);
-    r->KeyUp(nullptr, key, 0);
-    EXPECT_EQ(key, 65);
-    EXPECT_EQ(ch, 'a');
-}
-
-TEST(InputState, KeyPressKeepsTheLastShiftState) {
-    auto r = std::make_unique<CGLR>(SharedWindow().Handle());
-    forms::Word key = 70;
-    r->KeyDown(nullptr, key, forms::ssAlt);
-    char ch = 'f';
-    r->KeyPress(nullptr, ch);
-    EXPECT_EQ(r->LastShift, forms::ssAlt);
 }
 
 }  // namespace

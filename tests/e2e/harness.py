@@ -13,6 +13,8 @@ import tempfile
 import time
 import unittest
 
+import numpy
+
 BINARY = os.environ.get("DUNREL_BINARY", "build/dunrel")
 TEXT_PROBE = os.environ.get("DUNREL_TEXT_PROBE", "")
 TITLE = "Kalvimo - Dunrel"
@@ -31,50 +33,66 @@ def wait_until(condition, timeout=DEADLINE, interval=0.05, what="condition"):
         time.sleep(interval)
 
 
+def wait_settled(look, timeout=DEADLINE, interval=0.1, what="a settled state"):
+    """Polls look() until it gives the same answer three times in a row,
+    interval apart, and returns that answer."""
+    seen = []
+
+    def settled():
+        seen.append(look())
+        return len(seen) >= 3 and seen[-1] == seen[-2] == seen[-3]
+    wait_until(settled, timeout, interval, what)
+    return seen[-1]
+
+
 class Image:
     """An RGB screenshot of a rectangle of the screen."""
 
     def __init__(self, x, y, width, height, data):
         self.x, self.y, self.width, self.height, self.data = x, y, width, height, data
 
+    @property
+    def pixels(self):
+        """The picture as a height x width x 3 array of bytes."""
+        return numpy.frombuffer(self.data, numpy.uint8).reshape(self.height, self.width, 3)
+
     def pixel(self, x, y):
         """The colour at screen coordinates (x, y)."""
-        at = ((y - self.y) * self.width + (x - self.x)) * 3
-        return tuple(self.data[at:at + 3])
+        return tuple(int(v) for v in self.pixels[y - self.y, x - self.x])
 
     def crop(self, x, y, width, height):
-        rows = []
-        for row in range(y - self.y, y - self.y + height):
-            at = (row * self.width + (x - self.x)) * 3
-            rows.append(self.data[at:at + width * 3])
-        return Image(x, y, width, height, b"".join(rows))
+        part = self.pixels[y - self.y:y - self.y + height, x - self.x:x - self.x + width]
+        return Image(x, y, width, height, part.tobytes())
+
+    def sampled(self, step, skip=()):
+        """Every step-th pixel in both directions, as an array, and a mask
+        that is false inside the rectangles in skip."""
+        grid = self.pixels[::step, ::step].astype(numpy.int16)
+        ys = self.y + numpy.arange(0, self.height, step)[:, None]
+        xs = self.x + numpy.arange(0, self.width, step)[None, :]
+        keep = numpy.ones(grid.shape[:2], bool)
+        for rx, ry, rw, rh in skip:
+            keep &= ~((rx <= xs) & (xs < rx + rw) & (ry <= ys) & (ys < ry + rh))
+        return grid, keep
 
     def samples(self, step, skip=()):
-        """Every step-th pixel in both directions, outside the rectangles in
-        skip, as a dict from screen point to colour."""
-        out = {}
-        for row in range(0, self.height, step):
-            base = row * self.width * 3
-            line = self.data[base:base + self.width * 3]
-            sy = self.y + row
-            for col in range(0, self.width, step):
-                sx = self.x + col
-                if any(rx <= sx < rx + rw and ry <= sy < ry + rh for rx, ry, rw, rh in skip):
-                    continue
-                at = col * 3
-                out[(sx, sy)] = (line[at], line[at + 1], line[at + 2])
-        return out
+        """The same samples as a dict from screen point to colour."""
+        grid, keep = self.sampled(step, skip)
+        return {(self.x + col * step, self.y + row * step): tuple(int(v) for v in grid[row, col])
+                for row, col in zip(*numpy.nonzero(keep))}
+
+
+def wire_grey(colours):
+    """Which of the colours (an array ending in RGB) show the wire overlay's
+    0.3 grey, (77, 77, 77) give or take."""
+    colours = colours.astype(numpy.int16)
+    return (numpy.abs(colours - 77) <= 10).all(axis=-1) & \
+        (colours.max(axis=-1) - colours.min(axis=-1) <= 6)
 
 
 def is_wire_grey(colour):
-    """The wire overlay's colour, 0.3 grey, as (77, 77, 77) give or take."""
-    r, g, b = colour
-    return abs(r - 77) <= 10 and abs(g - 77) <= 10 and abs(b - 77) <= 10 \
-        and max(r, g, b) - min(r, g, b) <= 6
-
-
-def _close(a, b, tolerance):
-    return all(abs(p - q) <= tolerance for p, q in zip(a, b))
+    """Whether one colour is the wire overlay's grey."""
+    return bool(wire_grey(numpy.array(colour)))
 
 
 class Window:
@@ -298,24 +316,45 @@ class Picture:
         self.server, self.skip = server, skip
         shots = []
         for _ in range(3):
-            shots.append(server.grab().samples(self.STEP, skip))
+            shots.append(self.shot())
             time.sleep(0.25)
         first = shots[0]
-        self.reference = {p: c for p, c in first.items()
-                          if c != (0, 0, 0) and all(_close(c, s[p], 6) for s in shots[1:])}
-        if len(self.reference) < 1000:
-            raise AssertionError(f"only {len(self.reference)} still, lit pixels in the picture")
+        lit = first.any(axis=-1)
+        still = numpy.all([(numpy.abs(first - s) <= 6).all(axis=-1) for s in shots[1:]], axis=0)
+        self.reference = lit & still & self.keep
+        self.count = int(self.reference.sum())
+        if self.count < 1000:
+            raise AssertionError(f"only {self.count} still, lit pixels in the picture")
+        self.first = first
+
+    def shot(self):
+        grid, self.keep = self.server.grab().sampled(self.STEP, self.skip)
+        return grid
 
     def changed(self, shot=None):
         """The share of the still pixels that differ from the reference."""
-        shot = shot or self.server.grab().samples(self.STEP, self.skip)
-        moved = sum(1 for p, c in self.reference.items() if not _close(c, shot[p], 24))
-        return moved / len(self.reference)
+        shot = self.shot() if shot is None else shot
+        moved = (numpy.abs(shot - self.first) > 24).any(axis=-1) & self.reference
+        return moved.sum() / self.count
 
     def wire_pixels(self, shot=None):
         """How many of the still pixels show the wire overlay's grey."""
-        shot = shot or self.server.grab().samples(self.STEP, self.skip)
-        return sum(1 for p in self.reference if is_wire_grey(shot[p]))
+        shot = self.shot() if shot is None else shot
+        return int((wire_grey(shot) & self.reference).sum())
+
+    def wait_frames(self, frames=3):
+        """Waits until the program has shown `frames` new frames (the rippling
+        surface changes with each): input sent before then has reached the
+        picture."""
+        last = self.shot()
+        for n in range(frames):
+            def new_frame():
+                nonlocal last
+                shot = self.shot()
+                changed = (shot != last).any()
+                last = shot
+                return changed
+            wait_until(new_frame, interval=0.01, what=f"frame {n + 1} of {frames} after the input")
 
 
 class AppTestCase(unittest.TestCase):
@@ -337,6 +376,19 @@ class AppTestCase(unittest.TestCase):
         app = self.start(**kwargs)
         app.wait_window()
         return app
+
+    def start_drawing(self, **kwargs):
+        """Starts the program and waits until its first frames are on
+        screen (the picture holds lit pixels); sets self.layout."""
+        app = self.start_window(**kwargs)
+        self.layout = panel_layout(self.server.width, self.server.height)
+        wait_until(lambda: self.server.grab(0, 300, 600, 400).data.strip(b"\0"),
+                   what="the first frames")
+        return app
+
+    def picture(self):
+        """A Picture of the view with every panel left out."""
+        return Picture(self.server, list(self.layout.values()))
 
     def panel_shown(self, name):
         """Whether a mapped child window stands at the named panel's place.

@@ -1,10 +1,9 @@
 """The light-parameter scroll bars, the readout and the comma locale."""
 
 import re
-import time
 import unittest
 
-from harness import TEXT_PROBE, AppTestCase, Picture, panel_layout, wait_until
+from harness import TEXT_PROBE, AppTestCase, panel_layout, wait_settled, wait_until
 
 READOUT = re.compile(r"^(\d+[.,]\d|\d[.,]\d+[eE][+-]?\d+)$")
 # Listing lines are found by their start: the reference text names the same
@@ -41,7 +40,7 @@ class ListingMixin:
             where = self.listing_line(fragment)
             if where and top + 20 < where[1] < top + height - 20:
                 return where
-            self.server.xdotool("mousemove", sx, top + height // 2, "click", 5)
+            self.server.xdotool("mousemove", sx, top + height // 2, "click", "--repeat", 3, 5)
             return None
         return wait_until(in_view, interval=0.2, what=f"the listing to show {fragment!r}")
 
@@ -60,14 +59,11 @@ class ListingMixin:
 @unittest.skipUnless(TEXT_PROBE, "needs the text probe")
 class Controls(ListingMixin, AppTestCase):
     def setUp(self):
-        self.start_window()
-        self.layout = panel_layout(self.server.width, self.server.height)
-        wait_until(lambda: self.server.grab(0, 300, 600, 400).data.strip(b"\0"),
-                   what="the first frames")
+        self.start_drawing()
 
     def test_spot_cutoff_one_step_left_turns_the_halo_into_a_cone(self):
         self.scroll_listing_to(CUTOFF_LINE)
-        picture = Picture(self.server, list(self.layout.values()))
+        picture = self.picture()
         self.click_bar(CUTOFF_LINE, 251, 65, "left")
         wait_until(lambda: self.last_line(CUTOFF_LINE) == CUTOFF_LINE + "90);",
                    what="the listing to read 90")
@@ -101,8 +97,8 @@ class CommaLocale(ListingMixin, AppTestCase):
         self.click_bar("  ambient[0]:=", 99, 97, "right")
         wait_until(lambda: self.last_line("  ambient[0]:=") != "  ambient[0]:=0.1; ",
                    what="the ambient line to be rewritten")
-        time.sleep(0.3)  # the panel's last redraw after the click
-        shot = self.server.grab(*layout["pSrc"]).data
+        shot = wait_settled(lambda: self.server.grab(*layout["pSrc"]).data,
+                            what="the listing panel to settle after the click")
         texts = app.texts()
         app.stop()
         self.server.close()

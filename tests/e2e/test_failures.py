@@ -70,13 +70,16 @@ class ErrorBox(AppTestCase):
 
     @unittest.skipUnless(TEXT_PROBE, "needs the text probe")
     def test_glu_library_missing(self):
-        glu = "/usr/lib/x86_64-linux-gnu/libGLU.so.1"
+        # Every copy the loader's cache knows, whatever the machine's layout.
+        cache = subprocess.run(["ldconfig", "-p"], capture_output=True, text=True).stdout
+        glus = sorted(set(re.findall(r"^\s*libGLU\.so\.1 \(.*\) => (\S+)$", cache, re.M)))
         probe = subprocess.run(["unshare", "-m", "true"], capture_output=True)
-        if os.geteuid() != 0 or probe.returncode != 0 or not os.path.exists(glu):
+        if os.geteuid() != 0 or probe.returncode != 0:
             self.skipTest("hiding a library needs root and a private mount namespace")
-        # The bind mount lives only in the program's own mount namespace.
-        self.start(prefix=("unshare", "-m", "sh", "-c",
-                           f'mount --bind /dev/null {glu} && exec "$0"'))
+        self.assertTrue(glus, "the loader's cache lists no libGLU.so.1")
+        # The bind mounts live only in the program's own mount namespace.
+        hide = " && ".join(f"mount --bind /dev/null {glu}" for glu in glus)
+        self.start(prefix=("unshare", "-m", "sh", "-c", f'{hide} && exec "$0"'))
         self.error_box_then_quit(detail="libGLU.so.1")
 
 

@@ -3,21 +3,14 @@
 import time
 import unittest
 
-from harness import AppTestCase, Picture, panel_layout, wait_until
+from harness import AppTestCase, wait_until
 
 TOGGLES = [("f", "pFPS"), ("h", "pHelp"), ("m", "pManual"), ("n", "pCaption"), ("z", "pSrc")]
 
 
 class Commands(AppTestCase):
     def setUp(self):
-        self.start_window()
-        self.layout = panel_layout(self.server.width, self.server.height)
-        # The first frames are on screen once the picture holds lit pixels.
-        wait_until(lambda: self.server.grab(0, 300, 600, 400).data.strip(b"\0"),
-                   what="the first frames")
-
-    def picture(self):
-        return Picture(self.server, list(self.layout.values()))
+        self.start_drawing()
 
     def wait_still(self, picture, what):
         # The view is back when almost all still pixels agree again.
@@ -38,7 +31,8 @@ class Commands(AppTestCase):
                            what=f"the picture behind {name}")
                 self.app.key(key.upper())
                 wait_until(lambda: self.panel_shown(name), what=f"{name} to show again")
-        self.assertEqual(len(self.visible_panels()), 5)
+        wait_until(lambda: len(self.visible_panels()) == 5,
+                   what="all five panels shown again")
 
     def test_all_panels_hidden_leave_the_screen_to_the_picture(self):
         self.app.key(*[key for key, _ in TOGGLES])
@@ -82,8 +76,7 @@ class Commands(AppTestCase):
         picture = self.picture()
         hx, hy, hw, hh = self.layout["pHelp"]
         self.drag(hx + 10, hy + 10, hw - 20, hh - 20)
-        # Give a turn the time of several frames to show, then look.
-        time.sleep(0.5)
+        picture.wait_frames()
         self.assertLess(picture.changed(), 0.03, "a drag over a panel turned the view")
         middle_x, middle_y = self.server.width // 2, self.server.height // 2
         self.drag(middle_x, middle_y, 120, 60)
@@ -95,7 +88,7 @@ class Commands(AppTestCase):
         picture = self.picture()
         wire = picture.wire_pixels()
         self.app.key("x", "X", "1", "space")
-        time.sleep(0.5)
+        picture.wait_frames()
         self.assertIsNone(self.app.proc.poll())
         self.assertEqual(len(self.visible_panels()), 5)
         self.assertLess(picture.changed(), 0.03)

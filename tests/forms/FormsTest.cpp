@@ -11,7 +11,8 @@
 
 #include "FltkEvents.h"
 #include "Forms.h"
-#include "Renderer_Class.h"
+#include "TestWindow.h"
+#include "Waits.h"
 
 namespace {
 
@@ -21,11 +22,7 @@ class Forms : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         Application->Initialize();
-        static const bool prepared = [] {
-            os::PrepareWindowVisual(CGLR::PixelFormatRequest());
-            return true;
-        }();
-        (void)prepared;
+        PrepareTestWindowVisual();
     }
 
     void ShowForm() {
@@ -190,7 +187,7 @@ TEST_F(Forms, TimerFiresWhileEnabledAtItsInterval) {
     slow->OnTimer = TNotifyEvent::Bind<&TickCount::Tick>(&s);
     off->OnTimer = TNotifyEvent::Bind<&TickCount::Tick>(&o);
 
-    while (f.ticks < 5) Fl::wait(1.0);
+    LoopUntil([&] { return f.ticks >= 5; }, "five ticks of the 10 ms timer");
     EXPECT_EQ(s.ticks, 0);
     EXPECT_EQ(o.ticks, 0);
 }

@@ -1,4 +1,5 @@
 #include "Thread.h"
+#include "Waits.h"
 
 #include <FL/Fl.H>
 #include <gtest/gtest.h>
@@ -64,15 +65,6 @@ public:
     static inline std::thread::id mainThread = std::this_thread::get_id();
 };
 
-// Runs queued calls until `done` holds. A poll, not a timed wait.
-template <class Pred>
-void PumpUntil(Pred done) {
-    while (!done()) {
-        forms::TThread::CheckSynchronize();
-        std::this_thread::yield();
-    }
-}
-
 TEST(TThread, NeverResumedEndsWithoutRunningItsBody) {
     Log log;
     auto* t = new CallingThread(log, 3);
@@ -87,7 +79,7 @@ TEST(TThread, CallsRunOnTheMainThreadInOrderAndTheCallerWaitsForEach) {
     auto* t = new CallingThread(log, 50);
     t->Resume();
     t->Resume();  // only the first resume starts the body
-    PumpUntil([&] { return log.closed; });
+    PumpUntil([&] { return log.closed; }, "the closing call");
     t->Free();
     ASSERT_EQ(log.ran.size(), 50u);
     ASSERT_EQ(log.seenAfterReturn.size(), 50u);
@@ -102,7 +94,7 @@ TEST(TThread, AnExceptionOfTheCallIsRethrownInTheCaller) {
     Log log;
     auto* t = new CallingThread(log, 3, /*throwAt=*/1);
     t->Resume();
-    PumpUntil([&] { return log.closed; });  // the main thread is not disturbed by it
+    PumpUntil([&] { return log.closed; }, "the closing call");  // the main thread is not disturbed by it
     t->Free();
     EXPECT_EQ(log.caught, "step 1");
     EXPECT_EQ(log.ran, (std::vector<int>{0, 1, 2}));
@@ -112,9 +104,9 @@ TEST(TThread, FreeRunsTheQueuedCallsUntilTheBodyHasEnded) {
     Log log;
     auto* t = new CallingThread(log, 0);  // calls until terminated
     t->Resume();
-    PumpUntil([&] { return !log.ran.empty(); });
+    PumpUntil([&] { return !log.ran.empty(); }, "the first call");
     // The body is handing over its second call, past the terminate test.
-    while (log.queued < 2) std::this_thread::yield();
+    SpinUntil([&] { return log.queued >= 2; }, "the body to hand over its second call");
     t->Free();
     EXPECT_EQ(log.ran, (std::vector<int>{0, 1}));
     EXPECT_TRUE(log.closed);
@@ -129,14 +121,21 @@ TEST(TThread, FreeWithoutPumpingStopsAndDrains) {
     EXPECT_EQ(log.ran.size(), log.seenAfterReturn.size());
 }
 
+// Escaping the thread's function, it would end the process.
 TEST(TThread, AnExceptionLeavingTheBodyEndsItSilently) {
     struct Throwing : forms::TThread {
-        void Execute() override { throw std::runtime_error("ends the body"); }
+        std::atomic<bool>& threw;
+        explicit Throwing(std::atomic<bool>& t) : threw(t) {}
+        void Execute() override {
+            threw = true;
+            throw std::runtime_error("ends the body");
+        }
     };
-    auto* t = new Throwing;
+    std::atomic<bool> threw{false};
+    auto* t = new Throwing(threw);
     t->Resume();
     t->Free();
-    SUCCEED();
+    EXPECT_TRUE(threw) << "the body never ran";
 }
 
 TEST(TThread, OnTheMainThreadSynchronizeRunsAtOnce) {
@@ -159,9 +158,9 @@ TEST(TThread, HandOversWakeTheEventLoop) {
     Log log;
     auto* t = new CallingThread(log, 20);
     t->Resume();
-    // Without the wake-up every Fl::wait would run out its full second.
-    for (int waits = 0; !log.closed && waits < 1000; ++waits) Fl::wait(1.0);
-    EXPECT_TRUE(log.closed);
+    // Without the wake-up every Fl::wait would run out its full second, and
+    // twenty hand-overs would take twenty.
+    WaitUntil([&] { return log.closed; }, "the closing call", [] { Fl::wait(1.0); });
     t->Free();
     EXPECT_EQ(log.ran.size(), 20u);
     Fl::unlock();

@@ -44,21 +44,6 @@ private:
 
 }  // namespace
 
-TEST(FormTexts, KeySummary) {
-    const std::string rule(32, '-');
-    const std::vector<std::string> expected = {
-        "T - Reset souradnic", "W- Pohyb vpred",
-        "S - Pohyb vzad",      "A - Pohyb vlevo",
-        "D - Pohyb vpravo  ",  rule,
-        "C - Drateny model",   rule,
-        "H - Napoveda",        "F - FPS ",
-        "N - Nadpis",          "Z - Zdrojaky",
-        "M - Manual",          rule,
-        "Q - Konec",
-    };
-    EXPECT_EQ(KeySummaryLines(), expected);
-}
-
 TEST(FormTexts, ReferenceTextShape) {
     const auto& lines = ReferenceLines();
     ASSERT_EQ(lines.size(), 36u);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,9 +12,9 @@
 
 #include "Forms.h"
 #include "Listing.h"
+#include "MainWindow.h"
 #include "MyRenderer.h"
 #include "RenderForm.h"
-#include "TestWindow.h"
 
 namespace {
 
@@ -44,45 +43,15 @@ std::vector<std::string> LinesOf(const forms::TMemo& memo) {
     return lines;
 }
 
-// The window as the application makes it: constructed, then its creation
-// handler run, where a failure to make a rendering context is caught and the
-// window goes on without a renderer.
-class LightControls : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        forms::Application->Initialize();
-        // As the program's entry does: windows need the visual of the GL context.
-        PrepareTestWindowVisual();
-    }
-
-    void SetUp() override {
-        form_ = new TRenderForm();
-        RenderForm = form_;
-        try {
-            if (form_->OnCreate) form_->OnCreate(form_);
-        } catch (const std::exception& e) {
-            creationError_ = e.what();
-        }
-    }
-
-    void TearDown() override {
-        if (form_->OnDestroy) form_->OnDestroy(form_);
-        delete form_;
-        RenderForm = nullptr;
-    }
-
-    TRenderForm* form_ = nullptr;
-    std::string creationError_;
-};
+class LightControls : public MainWindow {};
 
 }  // namespace
 
 TEST_F(LightControls, BarsLieOverTheListingAsDesignedAndNoHandlerRanWhileBuilding) {
-    TRenderForm& form = *form_;
-    EXPECT_EQ(LinesOf(*form.mSRC), listing::InitialLines());
-    ASSERT_EQ(form.mSRC->Parent(), form.ScrollBox1);
+    EXPECT_EQ(LinesOf(*form->mSRC), listing::InitialLines());
+    ASSERT_EQ(form->mSRC->Parent(), form->ScrollBox1);
 
-    const auto& children = form.ScrollBox1->Controls();
+    const auto& children = form->ScrollBox1->Controls();
     const auto indexOf = [&](const forms::TControl* c) {
         return std::find(children.begin(), children.end(), c) - children.begin();
     };
@@ -92,11 +61,11 @@ TEST_F(LightControls, BarsLieOverTheListingAsDesignedAndNoHandlerRanWhileBuildin
         const auto& d = designs[i];
         SCOPED_TRACE(kBars[i].name);
         ASSERT_STREQ(kBars[i].name, d.name);
-        const forms::TScrollBar* bar = form.*kBars[i].member;
+        const forms::TScrollBar* bar = form->*kBars[i].member;
         ASSERT_NE(bar, nullptr);
-        EXPECT_EQ(bar->Parent(), form.ScrollBox1);
+        EXPECT_EQ(bar->Parent(), form->ScrollBox1);
         // Created after the memo, so drawn over it.
-        EXPECT_GT(indexOf(bar), indexOf(form.mSRC));
+        EXPECT_GT(indexOf(bar), indexOf(form->mSRC));
         EXPECT_EQ(bar->Tag, d.tag);
         EXPECT_EQ(bar->Min(), d.min);
         EXPECT_EQ(bar->Max(), d.max);
@@ -105,17 +74,15 @@ TEST_F(LightControls, BarsLieOverTheListingAsDesignedAndNoHandlerRanWhileBuildin
         EXPECT_EQ(bar->Top(), d.top);
         EXPECT_EQ(bar->Width(), d.width);
         EXPECT_EQ(bar->Height(), d.height);
-        EXPECT_EQ(bar->PageSize, 0);
         EXPECT_EQ(bar->SmallChange, 1);
         EXPECT_EQ(bar->LargeChange, 1);
         EXPECT_FALSE(bar->TabStop);
         ASSERT_TRUE(bar->OnChange);
-        EXPECT_EQ(bar->OnChange.Object(), &form);
+        EXPECT_EQ(bar->OnChange.Object(), form);
     }
 }
 
 TEST_F(LightControls, MovingABarRewritesOnlyItsLineAndStoresItsValue) {
-    TRenderForm& form = *form_;
     struct Move {
         Bar bar;
         int position;
@@ -154,30 +121,29 @@ TEST_F(LightControls, MovingABarRewritesOnlyItsLineAndStoresItsValue) {
          [](auto& r) { return r.QuadraticAttenuation; }, 0.002f},
     };
 
-    std::vector<std::string> expected = LinesOf(*form.mSRC);
+    std::vector<std::string> expected = LinesOf(*form->mSRC);
     for (const auto& m : moves) {
-        forms::TScrollBar& bar = *(form.*m.bar);
+        forms::TScrollBar& bar = *(form->*m.bar);
         SCOPED_TRACE(std::to_string(m.line) + " at " + std::to_string(m.position));
         bar.SetPosition(m.position);
         expected[m.line] = m.text;
-        EXPECT_EQ(LinesOf(*form.mSRC), expected);
-        if (form.Renderer) {
-            EXPECT_EQ(m.field(*form.Renderer), m.value);
+        EXPECT_EQ(LinesOf(*form->mSRC), expected);
+        if (form->Renderer) {
+            EXPECT_EQ(m.field(*form->Renderer), m.value);
         }
     }
-    if (!form.Renderer)
-        GTEST_SKIP() << "no rendering context (" << creationError_ << "): lines checked, stores not";
+    if (!form->Renderer)
+        GTEST_SKIP() << "no rendering context (" << creationError << "): lines checked, stores not";
 }
 
 // A drag or arrow click reaches the bar through its widget's callback.
 TEST_F(LightControls, AMoveOfTheWidgetItselfReachesTheHandler) {
-    TRenderForm& form = *form_;
-    auto* widget = static_cast<Fl_Valuator*>(form.sDIF2->Widget());
+    auto* widget = static_cast<Fl_Valuator*>(form->sDIF2->Widget());
     widget->value(-10);
     widget->do_callback();
-    EXPECT_EQ(form.sDIF2->Position(), -10);
-    EXPECT_EQ(form.mSRC->Lines().Get(23), "  diffuse[2]:= -1;");
-    if (form.Renderer) {
-        EXPECT_EQ(form.Renderer->Diffuse[2], -1.0f);
+    EXPECT_EQ(form->sDIF2->Position(), -10);
+    EXPECT_EQ(form->mSRC->Lines().Get(23), "  diffuse[2]:= -1;");
+    if (form->Renderer) {
+        EXPECT_EQ(form->Renderer->Diffuse[2], -1.0f);
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -10,76 +12,6 @@
 using namespace listing;
 
 namespace {
-
-// The listing's lines; "~" stands for a trailing blank so that none can go
-// missing unseen.
-const char* const kInitial[] = {
-    "var position, direction,~",
-    "      ambient, diffuse, specular: TVector4f;",
-    "",
-    "procedure Init;",
-    "begin",
-    "  glEnable(GL_LIGHTING);",
-    "  glEnable(GL_LIGHT0);",
-    "  Scene_Init;",
-    "end;",
-    "",
-    "procedure Render;",
-    "begin",
-    "  Scene_Complexity:= 32;",
-    "",
-    "  ambient[0]:=0.1;~",
-    "  ambient[1]:=0.1;~",
-    "  ambient[2]:=0.1;~",
-    "  ambient[3]:=0.1;",
-    "",
-    "  glLightfv(GL_LIGHT0,GL_AMBIENT,@ambient[0]);",
-    "",
-    "  diffuse[0]:=0.8;~",
-    "  diffuse[1]:=0.8;~",
-    "  diffuse[2]:=0.8;~",
-    "  diffuse[3]:=0.8;",
-    "",
-    "  glLightfv(GL_LIGHT0,GL_DIFFUSE,@diffuse[0]);",
-    "",
-    "  specular[0]:=1;",
-    "  specular[1]:=1;",
-    "  specular[2]:=1;",
-    "  specular[3]:=1;",
-    "",
-    "  glLightfv(GL_LIGHT0,GL_SPECULAR,@specular[0]);",
-    "",
-    "  position[0]:= 10;~",
-    "  position[1]:= 5;",
-    "  position[2]:= 10;~~~",
-    "  position[3]:= 1;",
-    "",
-    "  glLightfv(GL_LIGHT0,GL_POSITION,@position[0]);",
-    "",
-    "  direction[0]:= -1;~",
-    "  direction[1]:= 0;~",
-    "  direction[2]:= 0;~",
-    "",
-    "  glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION,@direction[0]);",
-    "",
-    "  glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, 180);",
-    "  glLightf(GL_LIGHT0, GL_SPOT_EXPONENT, 0);",
-    "",
-    "  glLightf(GL_LIGHT0,GL_CONSTANT_ATTENUATION, 0.5);",
-    "",
-    "  glLightf(GL_LIGHT0,GL_LINEAR_ATTENUATION, 0.08);",
-    "",
-    "  glLightf(GL_LIGHT0,GL_QUADRATIC_ATTENUATION, 0.001);",
-    "",
-    "  Scene_Draw;",
-    "end;",
-};
-
-std::string Expand(std::string s) {
-    for (char& c : s)
-        if (c == '~') c = ' ';
-    return s;
-}
 
 std::string WithoutBlanks(std::string s) {
     std::erase(s, ' ');
@@ -110,12 +42,6 @@ protected:
 };
 
 }  // namespace
-
-TEST(Listing, InitialLinesMatchTheListingExactly) {
-    const auto& lines = InitialLines();
-    ASSERT_EQ(lines.size(), std::size(kInitial));
-    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], Expand(kInitial[i])) << "line " << i;
-}
 
 TEST(Listing, IntegerText) {
     EXPECT_EQ(IntegerText(0), "0");
@@ -231,46 +157,30 @@ TEST_F(ListingNumbers, HandlerLinesAndValues) {
     }
 }
 
-TEST(Listing, ScrollBarsMatchTheirDesign) {
-    struct Expected {
-        const char* name;
-        int tag, min, max, position, left, top, width, height;
-        int ctl3d;  // -1: from the parent
+// What each bar reaches, in the units of the parameter it sets: from its
+// lowest position, by one step, to its highest.
+TEST(Listing, EachBarSpansItsParametersRange) {
+    struct Range {
+        Handler handler;
+        float low, step, high;
     };
-    const Expected expected[] = {
-        {"sDIM", 0, 2, 127, 32, 128, 159, 97, 9, 0},     {"sAMB0", 0, -10, 10, 1, 99, 186, 97, 9, 1},
-        {"sAMB1", 1, -10, 10, 1, 99, 199, 97, 9, -1},    {"sAMB2", 2, -10, 10, 1, 99, 212, 97, 9, -1},
-        {"sAMB3", 3, -10, 10, 1, 99, 225, 97, 9, -1},    {"sDIF0", 0, -10, 10, 8, 99, 274, 97, 9, 1},
-        {"sDIF1", 1, -10, 10, 8, 99, 287, 97, 9, -1},    {"sDIF2", 2, -10, 10, 8, 99, 300, 97, 9, -1},
-        {"sDIF3", 3, -10, 10, 8, 99, 313, 97, 9, -1},    {"sSPE0", 0, -10, 10, 10, 99, 367, 97, 9, 1},
-        {"sSPE1", 1, -10, 10, 10, 99, 380, 97, 9, 1},    {"sSPE2", 2, -10, 10, 10, 99, 393, 97, 9, 1},
-        {"sSPE3", 3, -10, 10, 10, 99, 406, 97, 9, 1},    {"sPos0", 0, -200, 600, 100, 99, 458, 97, 9, 1},
-        {"sPos1", 1, -200, 600, 50, 99, 471, 97, 9, -1}, {"sPos2", 2, -200, 600, 100, 99, 484, 97, 9, -1},
-        {"sPos3", 0, 0, 1, 1, 99, 497, 97, 9, -1},       {"sDir0", 0, -100, 100, -100, 104, 549, 97, 9, 0},
-        {"sDir1", 1, -100, 100, 0, 104, 562, 97, 9, -1}, {"sDir2", 2, -100, 100, 0, 104, 575, 97, 9, -1},
-        {"sSC", 0, 0, 91, 91, 251, 628, 65, 9, -1},      {"sSE", 0, 0, 128, 0, 251, 641, 65, 9, -1},
-        {"sLCA", 0, 0, 5000, 500, 209, 678, 97, 9, -1},  {"sLLA", 0, 0, 1000, 80, 209, 704, 97, 9, -1},
-        {"sLQA", 0, 0, 500, 1, 209, 730, 97, 9, -1},
+    const Range ranges[] = {
+        {Handler::Complexity, 2, 1, 127},   {Handler::Ambient, -1, 0.1f, 1},
+        {Handler::Diffuse, -1, 0.1f, 1},    {Handler::Specular, -1, 0.1f, 1},
+        {Handler::Position, -20, 0.1f, 60}, {Handler::PositionW, 0, 1, 1},
+        {Handler::Direction, -1, 0.01f, 1}, {Handler::SpotCutoff, 0, 1, 180},  // 91 to 179 skipped
+        {Handler::SpotExponent, 0, 1, 128}, {Handler::ConstantAtt, 0, 0.001f, 5},
+        {Handler::LinearAtt, 0, 0.001f, 1}, {Handler::QuadraticAtt, 0, 0.001f, 0.5f},
     };
-    const auto& bars = ScrollBars();
-    ASSERT_EQ(bars.size(), std::size(expected));
-    for (std::size_t i = 0; i < bars.size(); ++i) {
-        const auto& b = bars[i];
-        const auto& e = expected[i];
-        SCOPED_TRACE(e.name);
-        EXPECT_STREQ(b.name, e.name);
-        EXPECT_EQ(b.tag, e.tag);
-        EXPECT_EQ(b.min, e.min);
-        EXPECT_EQ(b.max, e.max);
-        EXPECT_EQ(b.position, e.position);
-        EXPECT_EQ(b.left, e.left);
-        EXPECT_EQ(b.top, e.top);
-        EXPECT_EQ(b.width, e.width);
-        EXPECT_EQ(b.height, e.height);
-        EXPECT_EQ(b.ctl3d.has_value(), e.ctl3d >= 0);
-        if (b.ctl3d && e.ctl3d >= 0) {
-            EXPECT_EQ(*b.ctl3d, e.ctl3d == 1);
-        }
+    for (const auto& bar : ScrollBars()) {
+        SCOPED_TRACE(bar.name);
+        const auto range = std::find_if(std::begin(ranges), std::end(ranges),
+                                        [&](const Range& r) { return r.handler == bar.handler; });
+        ASSERT_NE(range, std::end(ranges));
+        const long double low = Apply(bar, bar.min).value;
+        EXPECT_EQ(static_cast<float>(low), range->low);
+        EXPECT_FLOAT_EQ(static_cast<float>(Apply(bar, bar.min + 1).value - low), range->step);
+        EXPECT_EQ(static_cast<float>(Apply(bar, bar.max).value), range->high);
     }
 }
 

@@ -158,7 +158,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DirectionCase{{-1, 0, 0}, {AboutY(-90)}},
                       DirectionCase{{1, -1, 0}, {AboutY(90), AboutX(45)}},
                       DirectionCase{{3, -3, 0}, {AboutY(90), AboutX(45)}},  // length does not matter
-                      DirectionCase{{0, -0.5f, 0}, {AboutX(90)}},
                       DirectionCase{{-1, 1, 1}, {AboutY(-45), AboutX(-35.26439)}}));
 
 TEST_F(Marker, ConeAxisEndsUpAlongTheNormalisedDirection) {

@@ -11,42 +11,25 @@
 #include "FltkEvents.h"
 #include "FormTexts.h"
 #include "Forms.h"
+#include "MainWindow.h"
 #include "MyRenderer.h"
 #include "RenderForm.h"
+#include "Waits.h"
 
 namespace {
 
-class RenderFormTest : public ::testing::Test {
+class RenderFormTest : public MainWindow {
 protected:
-    static void SetUpTestSuite() {
-        forms::Application->Initialize();
-        static const bool prepared = [] {
-            os::PrepareWindowVisual(CGLR::PixelFormatRequest());
-            return true;
-        }();
-        (void)prepared;
-    }
-
     void SetUp() override {
-        form = new TRenderForm();
-        RenderForm = form;
-        form->OnCreate(form);
+        MainWindow::SetUp();
         Fl::flush();
         Fl::screen_xywh(sx, sy, sw, sh, 0);
-        ASSERT_NE(form->Renderer, nullptr);
-    }
-
-    void TearDown() override {
-        form->OnDestroy(form);
-        EXPECT_EQ(form->Renderer, nullptr);
-        delete form;
-        RenderForm = nullptr;
+        ASSERT_NE(form->Renderer, nullptr) << creationError;
     }
 
     void Mouse(int event, int x, int y) { SendMouse(form->Window(), event, x, y); }
     void Key(int event, int key, const char* text) { SendKey(form->Window(), event, key, text); }
 
-    TRenderForm* form = nullptr;
     int sx = 0, sy = 0, sw = 0, sh = 0;
 };
 
@@ -96,7 +79,7 @@ TEST_F(RenderFormTest, CoversTheScreenWithThePanelsFlushToTheirEdges) {
 TEST_F(RenderFormTest, TheReadoutTimerWritesTheFrameRate) {
     EXPECT_EQ(form->Timer1->Interval, 1000);
     EXPECT_EQ(form->lFPS->Caption(), "");
-    while (form->lFPS->Caption().empty()) Fl::wait(1.0);
+    LoopUntil([&] { return !form->lFPS->Caption().empty(); }, "the readout to show a rate");
     EXPECT_TRUE(std::regex_match(form->lFPS->Caption(), std::regex(R"(\d{1,3}\.\d|\d\.\d\dE\+\d+)")))
         << form->lFPS->Caption();
     EXPECT_GT(form->lFPS->Width(), 0);

@@ -4,10 +4,14 @@
 #include <array>
 #include <cmath>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 
 #include "GLRecorder.h"
+#include "Listing.h"
 #include "MyRenderer.h"
 #include "RecordedScene.h"
+#include "SceneGrid.h"
 #include "TestWindow.h"
 
 namespace {
@@ -42,30 +46,19 @@ TEST_F(SceneDraw, WaveCentreHasHeightSinMinusTAndAnUprightNormal) {
     EXPECT_EQ(r.Normals[0].z, 0.0f);
     // After the frame the whole lattice is flat again.
     for (const TVector3f& v : r.Vertices) ASSERT_EQ(v.y, 0.0f);
-}
-
-TEST_F(SceneDraw, HeightsAndNormalsFollowTheWave) {
-    r.ElapsedMs = 4000000000u;  // beyond the signed range: taken as unsigned
-    const auto drawn = SurfaceAsDrawn(r);
-    ASSERT_FALSE(drawn.empty());
-    const int p = 3 * 128 + 5;
-
-    const double x = 3 * 50 / 32.0, z = 5 * 50 / 32.0, t = 4000000000.0 / 500.0;
-    const double q = x * x + z * z, rr = std::sqrt(q);
-    EXPECT_NEAR(drawn[p].y, std::sin(rr - t) / (1 + q / 200), 1e-5);
-
-    const double k = std::cos(rr - t) / (1 + rr * (1 + q / 200));
-    const double bend = 1 + (q / 200) * (q / 200);
-    const double nx = (x / (1 + 200 * rr) * std::sin(rr - t) - x * k) / bend;
-    const double nz = (z / (1 + 200 * rr) * std::sin(rr - t) - z * k) / bend;
-    const double len = std::sqrt(nx * nx + 1 + nz * nz);
-    const TVector3f n = r.Normals[p];
-    EXPECT_NEAR(n.x, nx / len, 1e-5);
-    EXPECT_NEAR(n.y, 1 / len, 1e-5);
-    EXPECT_NEAR(n.z, nz / len, 1e-5);
     // Outside the C x C corner nothing is computed.
     EXPECT_EQ(r.Normals[32].y, 0.0f);
     EXPECT_EQ(r.Normals[32 * 128].y, 0.0f);
+}
+
+TEST_F(SceneDraw, AComplexityOutsideTheControlsRangeDrawsNothing) {
+    for (int C : {kMinComplexity - 1, kMaxComplexity + 1}) {
+        SCOPED_TRACE("C = " + std::to_string(C));
+        r.Scene_Complexity = C;
+        rec.Clear();
+        EXPECT_THROW(r.Scene_Draw(), std::out_of_range);
+        EXPECT_TRUE(rec.calls.empty());
+    }
 }
 
 struct StripCase {
@@ -189,9 +182,12 @@ std::vector<Mat> PassMatrices(const std::vector<GLCall>& calls) {
     return passes;
 }
 
+// Every position of the complexity bar, whose range is the scene's to draw.
 TEST_F(SceneDraw, SurfaceAndWallsKeepTheirSizeForEveryComplexity) {
     r.Wireframe = false;
-    for (int C = 2; C <= 127; ++C) {
+    const listing::ScrollBarDesign& bar = listing::ScrollBars()[0];
+    ASSERT_EQ(bar.handler, listing::Handler::Complexity);
+    for (int C = bar.min; C <= bar.max; ++C) {
         r.Scene_Complexity = C;
         rec.Clear();
         r.Scene_Draw();

@@ -7,11 +7,12 @@
 #include <FL/Fl_Window.H>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "ChildProcess.h"
 #include "OpenGL.h"
+#include "OsErrorMatchers.h"
+#include "PixelFormats.h"
 #include "Renderer_Class.h"
 #include "TestWindow.h"
 
@@ -19,57 +20,29 @@ using testing::HasSubstr;
 
 namespace {
 
-const std::string withXvfb =
-    (std::filesystem::path(__FILE__).parent_path() / "../../scripts/with-xvfb.sh").string();
-
 void ExpectNoDisplay(const char* named) {
-    try {
-        os::PrepareWindowVisual(OpenGL::DescribeRequest(OpenGL::DoubleBuffered, 32, 0, 0, 0, 0));
-        ADD_FAILURE() << "no exception";
-    } catch (const os::EOSError& e) {
-        EXPECT_EQ(e.ErrorCode, os::ERROR_NO_DISPLAY);
-        EXPECT_THAT(e.what(), HasSubstr(named));
-    }
+    EXPECT_THAT(
+        [] { os::PrepareWindowVisual(OpenGL::DescribeRequest(OpenGL::DoubleBuffered, 32, 0, 0, 0, 0)); },
+        ThrowsOSError(os::ERROR_NO_DISPLAY, HasSubstr(named)));
 }
 
 TEST(PrepareWindowVisual, NoDisplaySetIsReported) {
-    if (!InChild()) {
-        ChildResult child = RunTestInChild("DISPLAY=");
-        EXPECT_EQ(child.exitCode, 0) << child.output;
-        EXPECT_THAT(child.output, HasSubstr("[  PASSED  ] 1 test."));
-        return;
-    }
-    ExpectNoDisplay("DISPLAY is not set");
+    if (RunsInChild("DISPLAY=")) ExpectNoDisplay("DISPLAY is not set");
 }
 
 TEST(PrepareWindowVisual, UnreachableDisplayIsReportedByName) {
-    if (!InChild()) {
-        ChildResult child = RunTestInChild("DISPLAY=:987");
-        EXPECT_EQ(child.exitCode, 0) << child.output;
-        EXPECT_THAT(child.output, HasSubstr("[  PASSED  ] 1 test."));
-        return;
-    }
-    ExpectNoDisplay("\":987\"");
+    if (RunsInChild("DISPLAY=:987")) ExpectNoDisplay("\":987\"");
 }
 
 // Without GLX the window still opens; only the context creation fails.
 TEST(PrepareWindowVisual, NoGLXLeavesTheWindowToOpen) {
-    if (!InChild()) {
-        ChildResult child = RunTestInChild(withXvfb + " -a -extension -a GLX --");
-        EXPECT_EQ(child.exitCode, 0) << child.output;
-        EXPECT_THAT(child.output, HasSubstr("[  PASSED  ] 1 test."));
-        return;
-    }
+    if (!RunsInChild(OnOwnXServer("-a -extension -a GLX"))) return;
     TestWindow window;
     EXPECT_TRUE(window.Window()->shown());
     os::HDC dc = os::GetDC(window.Handle());
     ASSERT_NE(dc, nullptr);
-    try {
-        OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 32, 0, 0, 0, 0);
-        ADD_FAILURE() << "no exception";
-    } catch (const os::EOSError& e) {
-        EXPECT_EQ(e.ErrorCode, os::ERROR_NO_GLX);
-    }
+    EXPECT_THAT([dc] { OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 32, 0, 0, 0, 0); },
+                ThrowsOSError(os::ERROR_NO_GLX));
 }
 
 // Preparing again, as test programs and a second request do, leaves the
@@ -89,7 +62,7 @@ TEST(PrepareWindowVisual, AgainKeepsWindowsFitForTheContext) {
 // The server dropping the connection ends the program, it does not hang.
 TEST(Display, LosingTheServerEndsTheProgram) {
     if (!InChild()) {
-        ChildResult child = RunTestInChild("");
+        const ChildResult child = RunTestInChild("");
         EXPECT_EQ(child.exitCode, 1) << child.output;
         EXPECT_THAT(child.output, HasSubstr("the connection to the X server was lost"));
         return;
@@ -111,7 +84,7 @@ TEST(Display, LosingTheServerEndsTheProgram) {
 // through exit(), as the program does when it ends.
 TEST(Display, ExitAfterUnloadingWithACurrentContext) {
     if (!InChild()) {
-        ChildResult child = RunTestInChild("");
+        const ChildResult child = RunTestInChild("");
         EXPECT_EQ(child.exitCode, 7) << child.output;
         return;
     }
@@ -170,27 +143,24 @@ os::PIXELFORMATDESCRIPTOR Request(int depthBits, os::DWORD flags = os::PFD_DOUBL
     return pfd;
 }
 
-// This Mesa offers window formats with 0, 16, 24 and 32 depth bits.
+// The depth buffer nearest to the request among the display's own formats,
+// not at least the request: many drivers offer only 24 bits.
 TEST(ChoosePixelFormat, IsTheClosestMatch) {
     TestWindow window;
     os::HDC dc = os::GetDC(window.Handle());
-    struct Case {
-        int asked, got;
-    } cases[] = {{32, 32}, {24, 24}, {16, 16}, {0, 0}, {33, 32}, {20, 24}, {18, 16}, {255, 32}};
-    for (const Case& c : cases) {
-        os::PIXELFORMATDESCRIPTOR request = Request(c.asked);
+    for (int asked : {0, 16, 18, 20, 24, 32, 33, 255}) {
+        SCOPED_TRACE("asked " + std::to_string(asked));
+        os::PIXELFORMATDESCRIPTOR request = Request(asked);
         const int format = os::ChoosePixelFormat(dc, &request);
-        ASSERT_GT(format, 0) << c.asked;
+        ASSERT_GT(format, 0);
         os::PIXELFORMATDESCRIPTOR got{};
         ASSERT_GT(os::DescribePixelFormat(dc, format, sizeof got, &got), 0);
-        EXPECT_EQ(got.cDepthBits, c.got) << "asked " << c.asked;
+        EXPECT_EQ(got.cDepthBits, NearestOfferedDepth(dc, got, asked));
         EXPECT_TRUE(got.dwFlags & os::PFD_DOUBLEBUFFER);
         EXPECT_FALSE(got.dwFlags & os::PFD_NEED_PALETTE);
         EXPECT_EQ(got.cAccumBits, 0);
         EXPECT_EQ(got.iLayerType, os::PFD_MAIN_PLANE);
-        EXPECT_EQ(got.cRedBits, 8);
-        EXPECT_EQ(got.cRedShift, 16);
-        EXPECT_EQ(got.cBlueShift, 0);
+        EXPECT_EQ(got.iPixelType, os::PFD_TYPE_RGBA);
     }
     os::PIXELFORMATDESCRIPTOR single = Request(24, 0);
     os::PIXELFORMATDESCRIPTOR got{};
@@ -216,8 +186,10 @@ TEST(SetPixelFormat, OnlyWhatTheDrawableCanTake) {
     EXPECT_EQ(os::GetLastError(), os::ERROR_PIXEL_FORMAT_NOT_SETTABLE);
     EXPECT_TRUE(os::SetPixelFormat(dc, fits, &program));
     EXPECT_TRUE(os::SetPixelFormat(dc, fits, &program));
-    EXPECT_EQ(os::wglCreateLayerContext(dc, 1), nullptr);  // no overlay plane here
     EXPECT_NE(os::wglCreateLayerContext(dc, 0), nullptr);
+    if (!OffersLayer(dc, os::PFD_OVERLAY_PLANE)) {
+        EXPECT_EQ(os::wglCreateLayerContext(dc, 1), nullptr);
+    }
 }
 
 }  // namespace

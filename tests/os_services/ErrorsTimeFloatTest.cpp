@@ -2,14 +2,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <time.h>
-
 #include <cerrno>
 #include <cfenv>
+#include <chrono>
 #include <limits>
 #include <string>
 #include <thread>
 
+#include "OsErrorMatchers.h"
 #include "OsServices.h"
 
 using testing::HasSubstr;
@@ -37,12 +37,11 @@ TEST(EOSError, Messages) {
 TEST(EOSError, CarriesTheFailedLoadsOwnText) {
     EXPECT_EQ(os::LoadLibraryA("libdunrel-absent.so.7"), nullptr);
     ASSERT_EQ(os::GetLastError(), os::ERROR_LIBRARY_NOT_LOADED);
-    try {
-        os::RaiseLastOSError();
-    } catch (const os::EOSError& e) {
-        EXPECT_THAT(e.what(), testing::StartsWith("System Error.  Code: 536870915.\n"));
-        EXPECT_THAT(e.what(), HasSubstr("libdunrel-absent.so.7: cannot open shared object file"));
-    }
+    EXPECT_THAT(
+        [] { os::RaiseLastOSError(); },
+        ThrowsOSError(os::ERROR_LIBRARY_NOT_LOADED,
+                      testing::AllOf(testing::StartsWith("System Error.  Code: 536870915.\n"),
+                                     HasSubstr("libdunrel-absent.so.7: cannot open shared object file"))));
 }
 
 TEST(LastError, BelongsToTheCallingThread) {
@@ -53,18 +52,19 @@ TEST(LastError, BelongsToTheCallingThread) {
     EXPECT_EQ(os::GetLastError(), os::ERROR_NO_PIXEL_FORMAT);
 }
 
-TEST(GetTickCount, IsTheMonotonicClockInMillisecondsModulo2To32) {
-    auto monotonic = [] {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        return static_cast<os::DWORD>(static_cast<unsigned long long>(now.tv_sec) * 1000u +
-                                      static_cast<unsigned long long>(now.tv_nsec) / 1000000u);
-    };
-    const os::DWORD before = monotonic();
-    const os::DWORD tick = os::GetTickCount();
-    const os::DWORD after = monotonic();
+// Milliseconds of a steady clock: a pause of 200 ms moves it by at least
+// that, and by no more than the pause really took.
+TEST(GetTickCount, CountsMillisecondsOfTheSteadyClock) {
+    using std::chrono::steady_clock;
+    const auto start = steady_clock::now();
+    const os::DWORD first = os::GetTickCount();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const os::DWORD second = os::GetTickCount();
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - start);
     // Differences in unsigned arithmetic hold across a wrap.
-    EXPECT_LE(static_cast<os::DWORD>(tick - before), static_cast<os::DWORD>(after - before));
+    const os::DWORD advanced = second - first;
+    EXPECT_GE(advanced, 200u);
+    EXPECT_LE(advanced, took.count() + 1);
 }
 
 os::DWORD scriptedNow = 0;

@@ -14,7 +14,7 @@ struct Recording {
 
     template <class... T>
     void operator()(T... values) const {
-        if (!active) return;
+        if (!active || !active->recording) return;
         GLCall call{name, {}, {}};
         (Put(call, values), ...);
         active->calls.push_back(std::move(call));

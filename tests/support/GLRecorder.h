@@ -25,6 +25,8 @@ public:
     GLRecorder& operator=(const GLRecorder&) = delete;
 
     std::vector<GLCall> calls;
+    // Cleared, the calls are dropped unrecorded: GL made void, allocating nothing.
+    bool recording = true;
     // Answers glGetFloatv; by default it writes nothing.
     std::function<void(GLenum pname, GLfloat* out)> getFloatv;
 
