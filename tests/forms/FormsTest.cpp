@@ -262,6 +262,38 @@ TEST_F(FormInput, MouseOverAVisiblePanelNeverReachesTheForm) {
     EXPECT_EQ(log.events[1], "up 0 250,100");
 }
 
+TEST_F(FormInput, SideButtonsAreNoPressOfAnyButtonOverTheFormOrAControl) {
+    auto* bar = new TScrollBar(panel);
+    bar->SetBounds(10, 120, 150, 16);
+    ShowForm();
+    for (int button : {8, 9}) {
+        for (auto [x, y] : {std::pair{50, 60}, {200 + 150, 120 + 8}}) {  // the form, the bar's right arrow
+            Mouse(FL_PUSH, x, y, button);
+            Mouse(FL_DRAG, x + 30, y, button);
+            Mouse(FL_RELEASE, x + 30, y, button);
+        }
+    }
+    EXPECT_EQ(bar->Position(), 0);
+    for (const std::string& e : log.events) EXPECT_EQ(e.rfind("move", 0), 0u) << e;
+
+    log.events.clear();
+    Mouse(FL_PUSH, 50, 60, FL_MIDDLE_MOUSE);
+    Mouse(FL_RELEASE, 50, 60, FL_MIDDLE_MOUSE);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"down 2 32 50,60", "up 2 50,60"}));
+}
+
+TEST_F(FormInput, FocusLossOfTheWindowIsReportedOnce) {
+    struct Count : TObject {
+        int n = 0;
+        void Lost(TObject*) { ++n; }
+    } count;
+    form.OnDeactivate = TNotifyEvent::Bind<&Count::Lost>(&count);
+    Fl::handle(FL_FOCUS, form.Window());
+    EXPECT_EQ(count.n, 0);
+    Fl::handle(FL_UNFOCUS, form.Window());
+    EXPECT_EQ(count.n, 1);
+}
+
 TEST_F(FormInput, KeysArePreviewedWhicheverControlHasTheFocus) {
     Mouse(FL_PUSH, 250, 30);  // into the memo, which takes the focus
     Mouse(FL_RELEASE, 250, 30);

@@ -1,0 +1,66 @@
+"""The program among other windows on a desktop: focus moving away, side
+mouse buttons, what it tells the window manager, and being closed or
+destroyed from outside."""
+
+import subprocess
+import time
+import unittest
+
+from harness import AppTestCase, Picture, panel_layout, wait_until
+
+
+class Input(AppTestCase):
+    def setUp(self):
+        self.start_window()
+        self.layout = panel_layout(self.server.width, self.server.height)
+        wait_until(lambda: self.server.grab(0, 300, 600, 400).data.strip(b"\0"),
+                   what="the first frames")
+
+    def picture(self):
+        return Picture(self.server, list(self.layout.values()))
+
+    def drag(self, button, x, y, dx, dy):
+        # Separate motions with pauses: merged motion gives the program no drag.
+        self.server.xdotool("mousemove", x, y)
+        self.server.xdotool("mousedown", button)
+        for i in range(1, 11):
+            self.server.xdotool("mousemove", x + dx * i // 10, y + dy * i // 10)
+            time.sleep(0.03)
+        self.server.xdotool("mouseup", button)
+
+    def test_side_button_drags_change_nothing_a_left_drag_turns(self):
+        picture = self.picture()
+        x, y = self.server.width // 2, self.server.height // 2
+        for button in (8, 9):
+            self.drag(button, x, y, 120, 60)
+        time.sleep(0.5)  # several frames
+        self.assertLess(picture.changed(), 0.03, "a side-button drag turned the view")
+        self.drag(1, x, y, 120, 60)
+        wait_until(lambda: picture.changed() > 0.3, what="a left drag to turn the view")
+
+    def test_a_walk_key_released_in_another_window_stops_the_walk(self):
+        other = subprocess.Popen(["xmessage", "-title", "another window", "-geometry", "+600+600",
+                                  "another window"],
+                                 env=self.server.env, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        self.addCleanup(other.kill)
+        other_id = wait_until(lambda: self.server.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^another window$"]).split(),
+            what="the other window")[0]
+        self.server.xdotool("windowfocus", "--sync", self.app.window)
+        picture = self.picture()
+        self.server.xdotool("keydown", "w")
+        wait_until(lambda: picture.changed() > 0.3, what="W held to move the view")
+        self.server.xdotool("windowfocus", "--sync", other_id)
+        self.server.xdotool("keyup", "w")
+        self.server.xdotool("windowfocus", "--sync", self.app.window)
+        # A walk that goes on leaves too few pixels still for a picture.
+        still = self.picture()
+        time.sleep(1.5)
+        self.assertLess(still.changed(), 0.03, "the view goes on moving with no key held")
+        self.app.key("t")
+        wait_until(lambda: picture.changed() < 0.03, what="T to bring the view back")
+
+
+if __name__ == "__main__":
+    unittest.main()
