@@ -62,5 +62,27 @@ class Input(AppTestCase):
         wait_until(lambda: picture.changed() < 0.03, what="T to bring the view back")
 
 
+class SmallScreen(AppTestCase):
+    """On 640x480 the panels overlap, so their stacking order shows."""
+
+    SIZE = "640x480x24"
+
+    def stacking(self):
+        """The mapped panels' places, top first, as the X server stacks them."""
+        return [c.rect for c in self.app.panels() if c.mapped]
+
+    def test_toggling_panels_keeps_their_stacking_order(self):
+        self.start_window()
+        wait_until(lambda: len(self.stacking()) == 5, what="five panels")
+        before = self.stacking()
+        for key in ("n", "h", "f", "z", "m"):
+            with self.subTest(key=key):
+                self.app.key(key)
+                wait_until(lambda: len(self.stacking()) == 4, what=f"{key} to hide a panel")
+                self.app.key(key)
+                wait_until(lambda: len(self.stacking()) == 5, what=f"{key} to show it again")
+                self.assertEqual(self.stacking(), before)
+
+
 if __name__ == "__main__":
     unittest.main()
