@@ -77,6 +77,10 @@ TRenderForm::TRenderForm() {
     ScrollBox2->SetBorderStyle(forms::TScrollBox::TBorderStyle::Single);
     Memo3 = NewMemo(ScrollBox2, 0, 0, 390, 500, ReferenceLines());
     Memo3->SetWordWrap(false);
+    // The wheel and the scroll bars move the texts by whole lines, so the
+    // light-parameter bars stay on their lines' rows.
+    ScrollBox1->SetLineStep(mSRC->LineHeight());
+    ScrollBox2->SetLineStep(Memo3->LineHeight());
 
     Timer1 = new forms::TTimer(this);
     Timer1->OnTimer = forms::TNotifyEvent::Bind<&TRenderForm::Timer1Timer>(this);

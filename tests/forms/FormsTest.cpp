@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <FL/Fl.H>
+#include <FL/Fl_Scroll.H>
 #include <FL/Fl_Window.H>
 
 #include <cstring>
@@ -193,6 +194,43 @@ TEST_F(Forms, TimerFiresWhileEnabledAtItsInterval) {
     while (f.ticks < 5) Fl::wait(1.0);
     EXPECT_EQ(s.ticks, 0);
     EXPECT_EQ(o.ticks, 0);
+}
+
+// ---- scroll boxes ------------------------------------------------------------
+
+TEST_F(Forms, ScrollBoxScrollsByWholeLinesThreeANotchInsideItsContent) {
+    auto* box = new TScrollBox(&form);
+    box->SetBounds(0, 0, 200, 100);
+    auto* memo = new TMemo(box);
+    memo->SetBounds(0, 0, 180, 400);  // 300 px below the visible area
+    ShowForm();
+    auto* area = static_cast<Fl_Scroll*>(box->Widget());
+    auto wheel = [&](int notches) {
+        Fl::e_dx = 0;
+        Fl::e_dy = notches;
+        Fl::e_x = Fl::e_x_root = 50;
+        Fl::e_y = Fl::e_y_root = 50;
+        Fl::handle(FL_MOUSEWHEEL, form.Window());
+        Fl::flush();
+        return area->yposition();
+    };
+    EXPECT_EQ(wheel(1), 39);
+    EXPECT_EQ(wheel(2), 117);
+    EXPECT_EQ(wheel(-1), 78);
+    EXPECT_EQ(wheel(-9), 0);
+    EXPECT_EQ(wheel(50), 299);  // the last whole line within the 300 px
+
+    // The thumb dragged between lines lands on one.
+    area->scrollbar.value(100);
+    area->scrollbar.do_callback();
+    EXPECT_EQ(area->yposition(), 91);
+    area->scrollbar.value(500);
+    area->scrollbar.do_callback();
+    EXPECT_EQ(area->yposition(), 299);
+
+    box->SetLineStep(10);
+    EXPECT_EQ(area->yposition(), 290);
+    EXPECT_EQ(wheel(-1), 260);
 }
 
 // ---- the form -------------------------------------------------------------------
