@@ -2,6 +2,8 @@
 mouse buttons, what it tells the window manager, and being closed or
 destroyed from outside."""
 
+import os
+import socket
 import subprocess
 import time
 import unittest
@@ -60,6 +62,38 @@ class Input(AppTestCase):
         self.assertLess(still.changed(), 0.03, "the view goes on moving with no key held")
         self.app.key("t")
         wait_until(lambda: picture.changed() < 0.03, what="T to bring the view back")
+
+
+ICON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "icons", "dunrel.png")
+
+
+class Identity(AppTestCase):
+    """What the window tells a taskbar about itself."""
+
+    WINDOW_MANAGER = True
+
+    def prop(self, name, *format):
+        return self.server.run(["xprop", "-notype", "-id", self.app.window, *format, name]).strip()
+
+    def test_class_pid_machine_and_icon_read_back(self):
+        app = self.start_window()
+        self.assertEqual(self.prop("WM_CLASS"), 'WM_CLASS = "dunrel", "Dunrel"')
+        self.assertEqual(self.prop("_NET_WM_PID"), f"_NET_WM_PID = {app.proc.pid}")
+        self.assertEqual(self.prop("WM_CLIENT_MACHINE"), f'WM_CLIENT_MACHINE = "{socket.gethostname()}"')
+
+        # As plain numbers: xprop draws icons as text art by default.
+        icon = self.prop("_NET_WM_ICON", "-f", "_NET_WM_ICON", "32c", " = $0+")
+        values = [int(v) for v in icon.split("=", 1)[1].split(",")]
+        rgba = subprocess.run(["convert", ICON, "-depth", "8", "rgba:-"], capture_output=True,
+                              check=True).stdout
+        size = subprocess.run(["identify", "-format", "%w %h", ICON], capture_output=True,
+                              text=True, check=True).stdout.split()
+        width, height = int(size[0]), int(size[1])
+        self.assertEqual(values[:2], [width, height])
+        want = [a << 24 | r << 16 | g << 8 | b
+                for r, g, b, a in zip(*[iter(rgba)] * 4)]
+        self.assertEqual(len(values) - 2, len(want))
+        self.assertEqual(values[2:], want, "the icon's pixels differ from the program's PNG")
 
 
 class SmallScreen(AppTestCase):
