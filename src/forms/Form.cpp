@@ -181,6 +181,16 @@ int TForm::Dispatch(int event, Fl_Window* window) {
     // which controls would take for the left button.
     if ((event == FL_PUSH || event == FL_RELEASE) && (Fl::event_button() < 1 || Fl::event_button() > 3))
         return 1;
+    // While a modal box shows, FLTK drops the close requests of the other
+    // windows. A form takes its own all the same, and the loop acts on it
+    // once the box is gone.
+    if (event == FL_CLOSE && window && Fl::modal() && window != Fl::modal()) {
+        if (auto* fw = dynamic_cast<FormWindow*>(window)) {
+            TForm* form = fw->Owner();
+            if (form && !form->destroyed_) form->Close();
+            return 1;
+        }
+    }
     if (event == FL_UNFOCUS && window) {
         if (auto* fw = dynamic_cast<FormWindow*>(window->top_window())) {
             TForm* form = fw->Owner();

@@ -96,6 +96,37 @@ class Identity(AppTestCase):
         self.assertEqual(values[2:], want, "the icon's pixels differ from the program's PNG")
 
 
+class ClosedFromOutside(AppTestCase):
+    WINDOW_MANAGER = True
+
+    def test_close_request_while_the_error_box_shows_ends_after_it(self):
+        app = self.start(xvfb_args=("-extension", "GLX"))
+        main = app.wait_window()
+
+        def box():
+            others = [w for w in self.server.top_level_windows() if w != main]
+            return others[0] if others else None
+        box_id = wait_until(box, what="the error box")
+        self.server.run(["wmctrl", "-i", "-c", main], check=True)
+        time.sleep(0.5)  # the request has been handled; the box stays up
+        self.assertIsNone(app.proc.poll(), "the close did not wait for the box")
+        self.assertIn(box_id, self.server.top_level_windows())
+        self.server.xdotool("windowfocus", "--sync", box_id)
+        self.server.xdotool("key", "Return")
+        self.assertEqual(app.wait_exit(), 0)
+        self.assertEqual(app.stderr, "")
+
+    def test_window_destroyed_from_outside_ends_with_one_line(self):
+        app = self.start_window()
+        wait_until(lambda: self.server.grab(0, 300, 600, 400).data.strip(b"\0"),
+                   what="the first frames")
+        self.server.xdotool("windowclose", app.window)
+        self.assertEqual(app.wait_exit(), 1)
+        lines = app.stderr.strip().split("\n")
+        self.assertEqual(len(lines), 1, app.stderr)
+        self.assertRegex(lines[0], r"^dunrel: .*destroyed")
+
+
 class SmallScreen(AppTestCase):
     """On 640x480 the panels overlap, so their stacking order shows."""
 
