@@ -67,7 +67,7 @@ class Weston(UnderCompositor, unittest.TestCase):
 # mutter adds about 250 MB to a fresh install, so the set-up script leaves
 # it out; the case runs wherever it is installed.
 @unittest.skipUnless(shutil.which("mutter") and shutil.which("dbus-run-session"),
-                     "mutter is not installed (skipped)")
+                     "mutter is not installed")
 class Mutter(UnderCompositor, unittest.TestCase):
     ARGV = MUTTER
 

@@ -64,6 +64,10 @@ class Input(AppTestCase):
         wait_until(lambda: picture.changed() < 0.03, what="T to bring the view back")
 
 
+class InputUnderWindowManager(Input):
+    WINDOW_MANAGER = True
+
+
 ICON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "icons", "dunrel.png")
 
 
@@ -147,6 +151,10 @@ class SmallScreen(AppTestCase):
                 self.app.key(key)
                 wait_until(lambda: len(self.stacking()) == 5, what=f"{key} to show it again")
                 self.assertEqual(self.stacking(), before)
+
+
+class SmallScreenUnderWindowManager(SmallScreen):
+    WINDOW_MANAGER = True
 
 
 if __name__ == "__main__":

@@ -187,4 +187,25 @@ TEST_F(RenderFormTest, KeysReachTheRendererWhicheverControlHasTheFocusAndEscapeD
     EXPECT_TRUE(form->Window()->shown());
 }
 
+TEST_F(RenderFormTest, FocusLossReleasesEveryHeldKeyAndButton) {
+    CmyRenderer& r = *form->Renderer;
+    const int x = sw / 2, y = sh / 2;  // over the picture
+    Key(FL_KEYDOWN, 'w', "w");
+    Key(FL_KEYDOWN, 'a', "a");
+    SendMouse(form->Window(), FL_PUSH, x, y, FL_RIGHT_MOUSE);
+    SendMouse(form->Window(), FL_PUSH, x, y, FL_LEFT_MOUSE);  // with the right held: the middle slot
+    SendMouse(form->Window(), FL_DRAG, x + 7, y, FL_LEFT_MOUSE);
+    ASSERT_TRUE(r.Keys['W'] && r.Keys['A'] && r.ButtonDown[1] && r.ButtonDown[2]);
+    ASSERT_FALSE(r.ButtonDown[3]);
+
+    Fl::handle(FL_UNFOCUS, form->Window());
+    EXPECT_FALSE(r.Keys['W']);
+    EXPECT_FALSE(r.Keys['A']);
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_FALSE(r.ButtonDown[slot]) << slot;
+        EXPECT_EQ(r.DragDelta[slot].x, 0) << slot;  // no turn left waiting for the camera
+    }
+    EXPECT_TRUE(r.ButtonDown[3]);
+}
+
 }  // namespace

@@ -25,6 +25,20 @@ bool HasWindowManager(Display* display) {
     return found;
 }
 
+// Asks the window manager to give the window the focus. Openbox, for one,
+// leaves a window that is mapped full screen without it.
+void Activate(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = Intern(display, "_NET_ACTIVE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1;  // from a normal application
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask,
+               &event);
+}
+
 // FLTK marks borderless windows as kept out of the taskbar; the program's
 // main window must stay reachable there.
 void KeepInTaskbar(Display* display, Window window) {
@@ -78,7 +92,10 @@ HWND WindowHandle(Fl_Window* window, int command) {
         // the window's final form, never at its design size.
         if (command == SW_SHOWMAXIMIZED) PrepareMaximized(display, window);
         window->show();
-        if (command == SW_SHOWMAXIMIZED) KeepInTaskbar(display, fl_xid(window));
+        if (command == SW_SHOWMAXIMIZED) {
+            KeepInTaskbar(display, fl_xid(window));
+            if (window->fullscreen_active()) Activate(display, fl_xid(window));
+        }
     }
     return fl_xid(window);
 }
