@@ -3,7 +3,9 @@
 
 namespace os {
 
-HWND WindowHandle(FormWindow* window) {
+// The Win32 form half creates its windows itself, so there is always a
+// native window and nothing to show here: `command` is the X11 half's.
+HWND WindowHandle(FormWindow* window, int /*command*/) {
     if (window == nullptr || !IsWindow(window)) {
         ::SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
