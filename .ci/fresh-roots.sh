@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The README's two commands as a new user meets them: on a fresh Debian 12
+# root (minbase, plus make and git), through chroot, with no display, from a
+# clone of the commit. Then the .deb they package goes into a second fresh
+# root, and the installed program is started from PATH and quit with Q.
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+jobs=${JOBS:-$(nproc)}
+mirror=$("$repo/.ci/debian-mirror.sh" bookworm)
+work=$(mktemp -d "${TMPDIR:-/tmp}/dunrel-roots.XXXXXX")
+
+mounts=()
+cleanup() {
+  local ok=true i
+  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
+    umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}" || ok=false
+  done
+  # Never delete through a mount that is still there.
+  if $ok && ! grep -q " $work/" /proc/mounts; then
+    rm -rf --one-file-system "$work"
+  else
+    echo "fresh-roots: a mount did not go; $work is left in place" >&2
+  fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+step() { echo "== $* ($((SECONDS / 60)) min $((SECONDS % 60)) s)"; }
+
+bind() {
+  mount --bind "$1" "$2"
+  mounts+=("$2")
+}
+
+# new_root NAME [debootstrap option]...: a fresh root with what chroot needs.
+# The root is a mount point of its own, so that tests may make private mount
+# namespaces inside it.
+new_root() {
+  local root=$work/$1
+  shift
+  step "debootstrap --variant=minbase $* bookworm $1 from $mirror"
+  if ! debootstrap --variant=minbase "$@" bookworm "$root" "$mirror" >"$root.log" 2>&1; then
+    tail -n 30 "$root.log" >&2
+    return 1
+  fi
+  bind "$root" "$root"
+  local dir
+  for dir in proc sys dev dev/pts dev/shm; do
+    bind "/$dir" "$root/$dir"
+  done
+}
+
+# in_root NAME COMMAND: runs a bash command as root in a clean environment.
+in_root() {
+  chroot "$work/$1" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    JOBS="$jobs" WERROR=ON bash -euo pipefail -c "$2"
+}
+
+commit=$(git -C "$repo" rev-parse HEAD)
+new_root build --include=make,git
+git clone -q --no-checkout "$repo" "$work/build/root/dunrel"
+git -C "$work/build/root/dunrel" checkout -q --detach "$commit"
+
+step "make run on the fresh root, commit $commit"
+in_root build 'cd /root/dunrel && make run'
+colours=$(in_root build 'identify -format %k /root/dunrel/build/dunrel.png')
+if ((colours < 100)); then
+  echo "fresh-roots: the screenshot of make run has only $colours colours: nothing was drawn" >&2
+  exit 1
+fi
+echo "The screenshot of make run has $colours distinct colours."
+
+step "make test on the same root"
+in_root build 'cd /root/dunrel && make test'
+
+step "make package on the same root"
+in_root build 'cd /root/dunrel && make package'
+deb=$(cd "$work/build/root/dunrel/build" && ls dunrel_*.deb)
+
+new_root install
+cp "$work/build/root/dunrel/build/$deb" "$work/install/tmp/"
+step "apt-get install ./$deb on a second fresh root"
+apt='apt-get -o DPkg::Lock::Timeout=300 -q'
+in_root install "cd /tmp && $apt update >/dev/null && DEBIAN_FRONTEND=noninteractive $apt install -y --no-install-recommends ./$deb"
+
+step "desktop-file-validate and appstreamcli validate on what it installed"
+desktop-file-validate "$work/install/usr/share/applications/dunrel.desktop"
+appstreamcli validate --no-net "$work/install/usr/share/metainfo/"*.metainfo.xml
+test -s "$work/install/usr/share/icons/hicolor/128x128/apps/dunrel.png"
+
+step "dunrel from PATH on a private display, quit with Q"
+# The tools that drive it come after the package, so they cannot supply
+# anything the package itself lacks.
+in_root install "DEBIAN_FRONTEND=noninteractive $apt install -y --no-install-recommends \
+  $("$repo/scripts/install-deps.sh" --list headless) >/dev/null"
+mkdir "$work/install/tmp/ci"
+cp "$repo/scripts/with-xvfb.sh" "$repo/.ci/start-installed.sh" "$work/install/tmp/ci/"
+in_root install /tmp/ci/start-installed.sh
+step "fresh roots passed"
