@@ -38,7 +38,7 @@ bind() {
 new_root() {
   local root=$work/$1
   shift
-  step "debootstrap --variant=minbase $* bookworm $1 from $mirror"
+  step "debootstrap --variant=minbase $* bookworm, root $(basename "$root"), from $mirror"
   if ! debootstrap --variant=minbase "$@" bookworm "$root" "$mirror" >"$root.log" 2>&1; then
     tail -n 30 "$root.log" >&2
     return 1
@@ -57,28 +57,45 @@ in_root() {
 }
 
 commit=$(git -C "$repo" rev-parse HEAD)
-new_root build --include=make,git
-git clone -q --no-checkout "$repo" "$work/build/root/dunrel"
-git -C "$work/build/root/dunrel" checkout -q --detach "$commit"
+# new_build_root NAME: a fresh root with make and git and a clone of the commit.
+new_build_root() {
+  new_root "$1" --include=make,git
+  git clone -q --no-checkout "$repo" "$work/$1/root/dunrel"
+  git -C "$work/$1/root/dunrel" checkout -q --detach "$commit"
+}
 
-step "make run on the fresh root, commit $commit"
-in_root build 'cd /root/dunrel && make run'
-colours=$(in_root build 'identify -format %k /root/dunrel/build/dunrel.png')
-if ((colours < 100)); then
-  echo "fresh-roots: the screenshot of make run has only $colours colours: nothing was drawn" >&2
-  exit 1
-fi
-echo "The screenshot of make run has $colours distinct colours."
+# make_run NAME: make run, which must leave a screenshot with a picture in it.
+make_run() {
+  step "make run on root $1, commit $commit"
+  in_root "$1" 'cd /root/dunrel && make run'
+  local colours
+  colours=$(in_root "$1" 'identify -format %k /root/dunrel/build/dunrel.png')
+  if ((colours < 100)); then
+    echo "fresh-roots: the screenshot of make run has only $colours colours: nothing was drawn" >&2
+    exit 1
+  fi
+  echo "The screenshot of make run has $colours distinct colours."
+}
 
-step "make test on the same root"
-in_root build 'cd /root/dunrel && make test'
+make_test() {
+  step "make test on root $1"
+  in_root "$1" 'cd /root/dunrel && make test'
+}
 
-step "make package on the same root"
-in_root build 'cd /root/dunrel && make package'
-deb=$(cd "$work/build/root/dunrel/build" && ls dunrel_*.deb)
+# Each of the two commands first on a root of its own, then the other.
+new_build_root run-first
+make_run run-first
+make_test run-first
+step "make package on root run-first"
+in_root run-first 'cd /root/dunrel && make package'
+deb=$(cd "$work/run-first/root/dunrel/build" && ls dunrel_*.deb)
+
+new_build_root test-first
+make_test test-first
+make_run test-first
 
 new_root install
-cp "$work/build/root/dunrel/build/$deb" "$work/install/tmp/"
+cp "$work/run-first/root/dunrel/build/$deb" "$work/install/tmp/"
 step "apt-get install ./$deb on a second fresh root"
 apt='apt-get -o DPkg::Lock::Timeout=300 -q'
 in_root install "cd /tmp && $apt update >/dev/null && DEBIAN_FRONTEND=noninteractive $apt install -y --no-install-recommends ./$deb"
