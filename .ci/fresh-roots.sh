@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The README's two commands as a new user meets them: on a fresh Debian 12
-# root (minbase, plus make and git), through chroot, with no display, from a
-# clone of the commit. Then the .deb they package goes into a second fresh
-# root, and the installed program is started from PATH and quit with Q.
+# The README's two commands as a new user meets them: each first on a fresh
+# Debian 12 root of its own (minbase, plus make and git), through chroot, with
+# no display, from a clone of the commit. Then the .deb they package goes into
+# a third fresh root, and the installed program is started from PATH and
+# quit with Q.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
@@ -11,7 +12,13 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/dunrel-roots.XXXXXX")
 
 mounts=()
 cleanup() {
-  local ok=true i
+  local ok=true i pids
+  # A debootstrap still running when this ends is stopped before anything goes.
+  pids=$(jobs -p)
+  if [[ -n "$pids" ]]; then
+    kill $pids 2>/dev/null
+    wait $pids 2>/dev/null
+  fi
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
     umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}" || ok=false
   done
@@ -32,19 +39,22 @@ bind() {
   mounts+=("$2")
 }
 
-# new_root NAME [debootstrap option]...: a fresh root with what chroot needs.
-# The root is a mount point of its own, so that tests may make private mount
-# namespaces inside it.
-new_root() {
+# make_root NAME [debootstrap option]...: a fresh minimal root, its log beside it.
+make_root() {
   local root=$work/$1
   shift
-  step "debootstrap --variant=minbase $* bookworm, root $(basename "$root"), from $mirror"
   if ! debootstrap --variant=minbase "$@" bookworm "$root" "$mirror" >"$root.log" 2>&1; then
+    echo "fresh-roots: debootstrap of root $(basename "$root") failed:" >&2
     tail -n 30 "$root.log" >&2
     return 1
   fi
+}
+
+# enter_root NAME: binds what chroot needs. The root is a mount point of its
+# own, so that tests may make private mount namespaces inside it.
+enter_root() {
+  local root=$work/$1 dir
   bind "$root" "$root"
-  local dir
   for dir in proc sys dev dev/pts dev/shm; do
     bind "/$dir" "$root/$dir"
   done
@@ -56,13 +66,23 @@ in_root() {
     JOBS="$jobs" WERROR=ON bash -euo pipefail -c "$2"
 }
 
+# The three roots are made at once: that is mostly downloading and unpacking.
+step "debootstrap --variant=minbase bookworm from $mirror: roots run-first and test-first with make and git, root install"
+pids=()
+make_root run-first --include=make,git & pids+=($!)
+make_root test-first --include=make,git & pids+=($!)
+make_root install & pids+=($!)
+failed=0
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+((failed == 0)) || exit 1
+
 commit=$(git -C "$repo" rev-parse HEAD)
-# new_build_root NAME: a fresh root with make and git and a clone of the commit.
-new_build_root() {
-  new_root "$1" --include=make,git
-  git clone -q --no-checkout "$repo" "$work/$1/root/dunrel"
-  git -C "$work/$1/root/dunrel" checkout -q --detach "$commit"
-}
+for name in run-first test-first; do
+  enter_root $name
+  git clone -q --no-checkout "$repo" "$work/$name/root/dunrel"
+  git -C "$work/$name/root/dunrel" checkout -q --detach "$commit"
+done
+enter_root install
 
 # make_run NAME: make run, which must leave a screenshot with a picture in it.
 make_run() {
@@ -77,26 +97,33 @@ make_run() {
   echo "The screenshot of make run has $colours distinct colours."
 }
 
+# make_test NAME: make test, then every test that skipped here and why, so
+# that a skip cannot pass unseen.
 make_test() {
   step "make test on root $1"
   in_root "$1" 'cd /root/dunrel && make test'
+  local skipped
+  skipped=$(grep -h -E '\.\.\. skipped|^\[  SKIPPED \] [^0-9]' \
+    "$work/$1/root/dunrel/build/Testing/Temporary/LastTest.log" | sort -u || true)
+  if [[ -n "$skipped" ]]; then
+    printf 'Skipped on root %s:\n%s\n' "$1" "$skipped"
+  else
+    echo "No test skipped on root $1."
+  fi
 }
 
 # Each of the two commands first on a root of its own, then the other.
-new_build_root run-first
 make_run run-first
 make_test run-first
 step "make package on root run-first"
 in_root run-first 'cd /root/dunrel && make package'
 deb=$(cd "$work/run-first/root/dunrel/build" && ls dunrel_*.deb)
 
-new_build_root test-first
 make_test test-first
 make_run test-first
 
-new_root install
 cp "$work/run-first/root/dunrel/build/$deb" "$work/install/tmp/"
-step "apt-get install ./$deb on a second fresh root"
+step "apt-get install ./$deb on root install"
 apt='apt-get -o DPkg::Lock::Timeout=300 -q'
 in_root install "cd /tmp && $apt update >/dev/null && DEBIAN_FRONTEND=noninteractive $apt install -y --no-install-recommends ./$deb"
 
