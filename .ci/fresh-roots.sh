@@ -12,6 +12,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/dunrel-roots.XXXXXX")
 
 mounts=()
 cleanup() {
+  set +e
   local ok=true i pids
   # A debootstrap still running when this ends is stopped before anything goes.
   pids=$(jobs -p)
