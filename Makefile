@@ -1,25 +1,39 @@
 # The commands of the README. Each installs what is missing first.
 JOBS ?= $(shell nproc)
+# CI builds with WERROR=ON: any compiler warning fails the build.
+WERROR ?= OFF
 MAKEFLAGS += --no-print-directory
 CMAKE_BUILD = cmake --build $(1) -j $(JOBS)
+# configure(folder, build type, tests ON/OFF, more options...)
+CONFIGURE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=$(2) -DBUILD_TESTING=$(3) -DDUNREL_WERROR=$(WERROR) $(4) >/dev/null
 
-.PHONY: deps test-deps build run test test-asan test-tsan bench soak windows-deps test-windows clean
+.PHONY: deps test-deps build run test test-asan test-tsan package bench soak windows-deps test-windows clean
 
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh build
 
 test-deps:
-	@scripts/install-deps.sh --test
+	@scripts/install-deps.sh test
 
-build: deps
-	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Only the program: the tests' packages are not needed for it.
+define BUILD_PROGRAM
+	@$(call CONFIGURE,build,Release,OFF)
 	@$(call CMAKE_BUILD,build) --target dunrel
+endef
 
-run: build
+build:
+	@scripts/install-deps.sh build
+	$(BUILD_PROGRAM)
+
+# Without a display the program runs on a private one, which needs its packages.
+run:
+	@scripts/install-deps.sh build $(if $(DISPLAY),,headless)
+	$(BUILD_PROGRAM)
 	@scripts/run.sh build/dunrel
 
-test: test-deps
-	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+test:
+	@scripts/install-deps.sh test
+	@$(call CONFIGURE,build,Release,ON)
 	@$(call CMAKE_BUILD,build)
 	@cd build && ctest --output-on-failure -j $(JOBS)
 
@@ -27,8 +41,9 @@ test: test-deps
 # build and is left out of these builds.
 SANITIZERS = $(CURDIR)/scripts/sanitizers
 
-test-asan: test-deps
-	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDUNREL_SANITIZE=address >/dev/null
+test-asan:
+	@scripts/install-deps.sh test
+	@$(call CONFIGURE,build-asan,Debug,ON,-DDUNREL_SANITIZE=address)
 	@$(call CMAKE_BUILD,build-asan)
 	@cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1 \
 	  LSAN_OPTIONS=suppressions=$(SANITIZERS)/lsan.supp:print_suppressions=0 \
@@ -39,26 +54,39 @@ test-asan: test-deps
 # the sanitizer cannot follow (a worker locks the fence's mutex, the drawer
 # destroys it) and it reports a race inside Mesa. With LP_NUM_THREADS=0
 # llvmpipe draws on the calling thread, and every thread left is the program's.
-test-tsan: test-deps
-	@cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DDUNREL_SANITIZE=thread >/dev/null
+test-tsan:
+	@scripts/install-deps.sh test
+	@$(call CONFIGURE,build-tsan,Debug,ON,-DDUNREL_SANITIZE=thread)
 	@$(call CMAKE_BUILD,build-tsan)
 	@cd build-tsan && LP_NUM_THREADS=0 TSAN_OPTIONS=suppressions=$(SANITIZERS)/tsan.supp:halt_on_error=1:second_deadlock_stack=1 \
 	  ctest --output-on-failure -j $(JOBS) -LE e2e
 
-# Figures only, nothing asserted; on a private 1920x1080 Xvfb.
-bench: build
-	@$(call CMAKE_BUILD,build) --target dunrel_bench dunrel_first_swap
+# A .deb of the program, its desktop entry, icon and metainfo, in build/.
+package:
+	@scripts/install-deps.sh package
+	$(BUILD_PROGRAM)
+	@cd build && cpack -G DEB >/dev/null
+	@ls build/dunrel_*.deb
+
+# Figures only, nothing asserted; on a private 1920x1080 Xvfb. The benchmarks
+# share the tests' support code, so they build with the tests.
+bench:
+	@scripts/install-deps.sh test
+	@$(call CONFIGURE,build,Release,ON)
+	@$(call CMAKE_BUILD,build) --target dunrel dunrel_bench dunrel_first_swap
 	@scripts/with-xvfb.sh -s 1920x1080x24 -- build/bench/dunrel_bench build/dunrel build/bench/libdunrel_first_swap.so
 
 # The real program under minutes of random input; prints its memory.
 SOAK_SECONDS ?= 300
-soak: build test-deps
+soak:
+	@scripts/install-deps.sh test
+	$(BUILD_PROGRAM)
 	@scripts/with-xvfb.sh -s 1920x1080x24 -- python3 bench/soak.py build/dunrel $(SOAK_SECONDS)
 
 # Windows, cross-built with mingw-w64: so far the toolkit-free tests and the
 # Win32 half of the OS layer, run under Wine on private Xvfb servers.
 windows-deps:
-	@scripts/install-deps.sh --windows
+	@scripts/install-deps.sh windows
 
 test-windows: windows-deps
 	@cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/MingwW64Toolchain.cmake \

@@ -1,26 +1,102 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need,
-# and only those that are missing.
+# Installs the Debian packages that a command needs, and only those missing.
+#   install-deps.sh [GROUP]...         GROUP: build (the default), headless, test, package, windows, ci
+#   install-deps.sh --list [GROUP]...  prints the groups' packages, installs nothing
+# As root it installs them; otherwise through sudo; without sudo it prints the
+# one command that it would have run, for root to run, and fails.
 set -euo pipefail
 
-packages=(
-  gcc g++ cmake make
-  libfltk1.3-dev fluid libx11-dev
-  libgl-dev libglu1-mesa-dev libglx-dev libgl1-mesa-dri
+list=false
+if [[ "${1:-}" == "--list" ]]; then
+  list=true
+  shift
+fi
+[[ $# -gt 0 ]] || set -- build
+
+# One package per line in each group.
+# Building the program, and what it loads when it runs: Mesa's drivers and the
+# metric-compatible fonts its panels are laid out for. FLTK's CMake package
+# names fluid, so the build needs it too.
+build=(
+  gcc
+  g++
+  cmake
+  make
+  libfltk1.3-dev
+  fluid
+  libx11-dev
+  libgl-dev
+  libglu1-mesa-dev
+  libglx-dev
+  libgl1-mesa-dri
   fonts-liberation
-  libgtest-dev libgmock-dev libbenchmark-dev
-  # The private display: Xvfb, its keyboard maps, input and screenshots.
-  xvfb xauth xkb-data x11-xkb-utils x11-utils xdotool imagemagick
 )
-if [[ "${1:-}" == "--test" ]]; then
-  # End-to-end runs need a real window manager and a comma locale; the suite
-  # is Python and closes windows through the window manager with wmctrl;
-  # weston with Xwayland is the Wayland desktop it is tried under.
-  packages+=(openbox locales-all python3 python3-numpy wmctrl weston xwayland)
-elif [[ "${1:-}" == "--windows" ]]; then
-  # The Windows build: mingw-w64 with POSIX threads (for std::thread), and
-  # Wine to run its tests; without recommends the loader is /usr/lib/wine/wine64.
-  packages+=(g++-mingw-w64-x86-64-posix wine64)
+# A private display for runs without one: Xvfb, its keyboard maps, input
+# and screenshots.
+headless=(
+  xvfb
+  xauth
+  xkb-data
+  x11-xkb-utils
+  x11-utils
+  xdotool
+  imagemagick
+)
+# The tests, on top of build and headless. The end-to-end suite is Python,
+# closes windows through a window manager with wmctrl and makes its comma
+# locale from the locale sources; it compares pixels with numpy, and weston
+# with Xwayland is the Wayland desktop it is tried under.
+test=(
+  libgtest-dev
+  libgmock-dev
+  openbox
+  wmctrl
+  python3
+  python3-numpy
+  locales
+  weston
+  xwayland
+)
+test=("${build[@]}" "${headless[@]}" "${test[@]}")
+# CPack's .deb: dpkg-shlibdeps reads the Depends off the binary, found by file.
+package=(
+  dpkg-dev
+  file
+)
+package=("${build[@]}" "${package[@]}")
+# The Windows build: mingw-w64 with POSIX threads (for std::thread), and Wine
+# to run its tests; without recommends the loader is /usr/lib/wine/wine64.
+windows=(
+  g++-mingw-w64-x86-64-posix
+  wine64
+  cmake
+  make
+)
+windows=("${windows[@]}" "${headless[@]}")
+# What .ci/run needs itself: fresh Debian roots and the validators of the
+# installed desktop entry and metainfo.
+ci=(
+  debootstrap
+  desktop-file-utils
+  appstream
+  git
+)
+
+packages=()
+for group in "$@"; do
+  case "$group" in
+    build | headless | test | package | windows | ci) ;;
+    *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
+  esac
+  declare -n names=$group
+  for p in "${names[@]}"; do
+    [[ " ${packages[*]} " == *" $p "* ]] || packages+=("$p")
+  done
+done
+
+if $list; then
+  echo "${packages[*]}"
+  exit 0
 fi
 
 missing=()
@@ -30,17 +106,23 @@ for p in "${packages[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
+# One command, run as it stands or printed as it stands. The lock timeout
+# waits for another apt or an unattended upgrade instead of failing.
+apt="apt-get -o DPkg::Lock::Timeout=300"
+command="$apt update && DEBIAN_FRONTEND=noninteractive $apt install -y --no-install-recommends ${missing[*]}"
+
 if [[ $(id -u) -eq 0 ]]; then
   sudo=()
 elif command -v sudo >/dev/null; then
   sudo=(sudo)
 else
   echo "Missing packages: ${missing[*]}" >&2
-  echo "Install them as root with:" >&2
-  echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+  echo "There is no sudo here: install them as root with" >&2
+  echo "  $command" >&2
+  echo "and run this again." >&2
   exit 1
 fi
 
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+echo "Installing ${#missing[@]} packages: ${missing[*]}"
+echo "  $command"
+"${sudo[@]}" bash -c "$command"
