@@ -89,8 +89,7 @@ windows-deps:
 	@scripts/install-deps.sh windows
 
 test-windows: windows-deps
-	@cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/MingwW64Toolchain.cmake \
-	  -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(call CONFIGURE,build-windows,Release,ON,-DCMAKE_TOOLCHAIN_FILE=cmake/MingwW64Toolchain.cmake)
 	@$(call CMAKE_BUILD,build-windows)
 	@cd build-windows && ctest --output-on-failure -j $(JOBS)
 
