@@ -45,10 +45,12 @@ test-tsan: test-deps
 	@cd build-tsan && LP_NUM_THREADS=0 TSAN_OPTIONS=suppressions=$(SANITIZERS)/tsan.supp:halt_on_error=1:second_deadlock_stack=1 \
 	  ctest --output-on-failure -j $(JOBS) -LE e2e
 
-# Figures only, nothing asserted; on a private 1920x1080 Xvfb.
+# Figures only, nothing asserted; on a private 1920x1080 Xvfb. Program and
+# bare loop run paired and interleaved, each in a process of its own.
 bench: build
-	@$(call CMAKE_BUILD,build) --target dunrel_bench dunrel_first_swap
-	@scripts/with-xvfb.sh -s 1920x1080x24 -- build/bench/dunrel_bench build/dunrel build/bench/libdunrel_first_swap.so
+	@$(call CMAKE_BUILD,build) --target dunrel_bench dunrel_bare dunrel_first_swap
+	@scripts/with-xvfb.sh -s 1920x1080x24 -- build/bench/dunrel_bench build/dunrel \
+	  build/bench/libdunrel_first_swap.so build/bench/dunrel_bare
 
 # The real program under minutes of random input; prints its memory.
 SOAK_SECONDS ?= 300
