@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   gcc g++ cmake make
-  libfltk1.3-dev fluid libx11-dev
+  libfltk1.3-dev fluid libx11-dev libfontconfig-dev
   libgl-dev libglu1-mesa-dev libglx-dev libgl1-mesa-dri
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
