@@ -123,9 +123,9 @@ int main(int argc, char** argv) {
     FrameProbe::Install();
     for (int complexity : {32, 127}) {
         r.Scene_Complexity = complexity;
-        loop.For(2.0);  // settle
+        loop.For(FrameProbe::kSettle);
         FrameProbe::Start();
-        loop.For(4.0);
+        loop.For(FrameProbe::kMeasure);
         FrameProbe::Write(stdout, complexity == 32 ? "c32" : "c127", FrameProbe::Stop());
     }
     SurfaceFigure(r);

@@ -65,6 +65,9 @@ std::string Ratios(const std::vector<double>& ratios) {
 
 // ==== in the child: the real window and render thread ======================
 
+using FrameProbe::kMeasure;
+using FrameProbe::kSettle;
+
 class Pinger : public forms::TThread {
 public:
     std::vector<double> micros;
@@ -97,24 +100,24 @@ void RoundTrip() {
     std::printf("sync.median %.3f\nsync.p99 %.3f\n", Percentile(micros, 0.5), Percentile(micros, 0.99));
 }
 
-// Each step a timeout on the main thread, between frames: settle 2 s at
-// C = 32, measure 4 s, switch to 127, settle 2 s, measure 4 s.
+// Each step a timeout on the main thread, between frames: settle at
+// C = 32, measure, switch to 127, settle, measure.
 void ProgramTick(void*) {
     static int step = 0;
     CmyRenderer* r = RenderForm->Renderer;
     switch (step++) {
     case 0:
         FrameProbe::Start();
-        Fl::add_timeout(4.0, ProgramTick);
+        Fl::add_timeout(kMeasure, ProgramTick);
         break;
     case 1:
         FrameProbe::Write(stdout, "c32", FrameProbe::Stop());
         r->Scene_Complexity = 127;
-        Fl::add_timeout(2.0, ProgramTick);
+        Fl::add_timeout(kSettle, ProgramTick);
         break;
     case 2:
         FrameProbe::Start();
-        Fl::add_timeout(4.0, ProgramTick);
+        Fl::add_timeout(kMeasure, ProgramTick);
         break;
     default:
         FrameProbe::Write(stdout, "c127", FrameProbe::Stop());
@@ -129,7 +132,7 @@ int ProgramFigures() {
     RoundTrip();
     forms::Application->CreateForm(RenderForm);
     FrameProbe::Install();
-    Fl::add_timeout(2.0, ProgramTick);
+    Fl::add_timeout(kSettle, ProgramTick);
     forms::Application->Run();
     return 0;
 }
@@ -273,7 +276,7 @@ void ResidentFigure(const std::string& program, const std::string& bare) {
 }
 
 void FrameFigures(const std::string& self, const std::string& bare) {
-    constexpr int kRounds = 5;
+    constexpr int kRounds = 7;
     std::vector<Readings> p, b;
     for (int i = 0; i < kRounds; ++i) {
         p.push_back(Child({self, "--program"}));
@@ -286,7 +289,7 @@ void FrameFigures(const std::string& self, const std::string& bare) {
         const std::string k = c;
         const std::string label = k == "c32" ? "C = 32" : "C = 127";
         Figure(
-            ("frame rate, program, " + label + " (median of 5 rounds)").c_str(), median(p, k + ".fps"), "fps",
+            ("frame rate, program, " + label + " (median of 7 rounds)").c_str(), median(p, k + ".fps"), "fps",
             Text("bare loop %.1f fps; ", median(b, k + ".fps")) + "paired ratio " +
                 Ratios(PairRatios(Column(p, k + ".fps"), Column(b, k + ".fps"))) + ", target median >= 0.97");
         Figure(("main thread CPU per frame, program, " + label).c_str(), median(p, k + ".cpu"), "ms",
@@ -306,7 +309,7 @@ void FrameFigures(const std::string& self, const std::string& bare) {
            Text("bare loop %.2f", median(b, "c32.mallocs")));
     Figure("surface heights and normals, C = 127, CPU per frame", median(b, "surface.median"), "ms",
            Text("p10 %.3f", median(b, "surface.p10")) + Text(", p90 %.3f ms", median(b, "surface.p90")) +
-               Text(" over %.0f frames, median of 5 runs; target <= 0.3", median(b, "surface.calls")));
+               Text(" over %.0f frames, median of 7 runs; target <= 0.3", median(b, "surface.calls")));
     Figure("synchronous call round trip, median (10000 calls)", median(p, "sync.median"), "us",
            "target <= 20");
     Figure("synchronous call round trip, p99", median(p, "sync.p99"), "us", "target <= 200");

@@ -8,6 +8,10 @@
 
 namespace FrameProbe {
 
+// Seconds of frames before each measurement, and of the measurement, at
+// each complexity; the same for the program and the bare loop.
+constexpr double kSettle = 1.5, kMeasure = 3.5;
+
 struct Figures {
     long frames = 0;
     double fps = 0;
