@@ -1,11 +1,9 @@
 // The X display shared with FLTK, X error trapping, and the loss of the server.
-#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 #include <FL/x.H>
 
 #include <cstring>
-#include <thread>
 
 #include "X11.h"
 
@@ -40,10 +38,6 @@ Display* OpenDisplay() {
             SetLastError(ERROR_NO_DISPLAY);
             return nullptr;
         }
-        // The toolkit's first text reads fontconfig's configuration, some
-        // ten milliseconds; GLX loading its driver takes longer still on
-        // this thread before any text is drawn, so it is read meanwhile.
-        std::thread(FcInit).detach();
         fl_open_display(display);
         XSetIOErrorHandler(ConnectionLost);
     }

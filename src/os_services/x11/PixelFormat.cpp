@@ -1,12 +1,14 @@
 // Pixel formats on GLX: the renderable FBConfigs, numbered from 1, matched to
 // a request by closeness the way ChoosePixelFormat does, not by minimums.
 #include <FL/x.H>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <bit>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "X11.h"
 
@@ -256,6 +258,10 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*) {
 void PrepareWindowVisual(const PIXELFORMATDESCRIPTOR& request) {
     Display* display = OpenDisplay();
     if (display == nullptr) RaiseLastOSError();
+    // The windows' first text reads fontconfig's configuration, some ten
+    // milliseconds; GLX loads its driver here for longer, so the
+    // configuration is read meanwhile, done when this returns.
+    std::jthread fonts(FcInit);
     // Without GLX the windows keep FLTK's visual; creating the context then
     // reports the missing GLX.
     const Glx* g = GlxFor(display);
