@@ -250,14 +250,14 @@ void LoadAverage(const char* when) {
 }
 
 void StartUpFigures(const std::string& program, const std::string& bare, const std::string& shim) {
-    constexpr int kPairs = 9;
+    constexpr int kPairs = 15;
     std::vector<double> p, b;
     for (int i = 0; i < kPairs; ++i) {
         p.push_back(StartUpMs(program, shim));
         b.push_back(StartUpMs(bare, shim));
     }
     const auto ratios = PairRatios(p, b);
-    Figure("start to first frame, program (median of 9)", Percentile(p, 0.5), "ms",
+    Figure("start to first frame, program (median of 15)", Percentile(p, 0.5), "ms",
            Text("bare loop %.1f ms; ", Percentile(b, 0.5)) + "paired ratio " + Ratios(ratios) +
                ", target median <= 1.3");
 }
