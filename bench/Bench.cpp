@@ -276,7 +276,7 @@ void ResidentFigure(const std::string& program, const std::string& bare) {
 }
 
 void FrameFigures(const std::string& self, const std::string& bare) {
-    constexpr int kRounds = 7;
+    constexpr int kRounds = 9;
     std::vector<Readings> p, b;
     for (int i = 0; i < kRounds; ++i) {
         p.push_back(Child({self, "--program"}));
@@ -289,7 +289,7 @@ void FrameFigures(const std::string& self, const std::string& bare) {
         const std::string k = c;
         const std::string label = k == "c32" ? "C = 32" : "C = 127";
         Figure(
-            ("frame rate, program, " + label + " (median of 7 rounds)").c_str(), median(p, k + ".fps"), "fps",
+            ("frame rate, program, " + label + " (median of 9 rounds)").c_str(), median(p, k + ".fps"), "fps",
             Text("bare loop %.1f fps; ", median(b, k + ".fps")) + "paired ratio " +
                 Ratios(PairRatios(Column(p, k + ".fps"), Column(b, k + ".fps"))) + ", target median >= 0.97");
         Figure(("main thread CPU per frame, program, " + label).c_str(), median(p, k + ".cpu"), "ms",
@@ -309,7 +309,7 @@ void FrameFigures(const std::string& self, const std::string& bare) {
            Text("bare loop %.2f", median(b, "c32.mallocs")));
     Figure("surface heights and normals, C = 127, CPU per frame", median(b, "surface.median"), "ms",
            Text("p10 %.3f", median(b, "surface.p10")) + Text(", p90 %.3f ms", median(b, "surface.p90")) +
-               Text(" over %.0f frames, median of 7 runs; target <= 0.3", median(b, "surface.calls")));
+               Text(" over %.0f frames, median of 9 runs; target <= 0.3", median(b, "surface.calls")));
     Figure("synchronous call round trip, median (10000 calls)", median(p, "sync.median"), "us",
            "target <= 20");
     Figure("synchronous call round trip, p99", median(p, "sync.p99"), "us", "target <= 200");
