@@ -249,13 +249,25 @@ void LoadAverage(const char* when) {
                 std::thread::hardware_concurrency());
 }
 
-void StartUpFigures(const std::string& program, const std::string& bare, const std::string& shim) {
-    constexpr int kPairs = 15;
-    std::vector<double> p, b;
-    for (int i = 0; i < kPairs; ++i) {
-        p.push_back(StartUpMs(program, shim));
-        b.push_back(StartUpMs(bare, shim));
+// n pairs, the program first in even pairs and the bare loop first in odd
+// ones, so that a load that rises or falls during the run favours neither.
+template <typename Program, typename Bare>
+void InPairs(int n, Program&& program, Bare&& bare) {
+    for (int i = 0; i < n; ++i) {
+        if (i % 2 == 0) {
+            program();
+            bare();
+        } else {
+            bare();
+            program();
+        }
     }
+}
+
+void StartUpFigures(const std::string& program, const std::string& bare, const std::string& shim) {
+    std::vector<double> p, b;
+    InPairs(
+        15, [&] { p.push_back(StartUpMs(program, shim)); }, [&] { b.push_back(StartUpMs(bare, shim)); });
     const auto ratios = PairRatios(p, b);
     Figure("start to first frame, program (median of 15)", Percentile(p, 0.5), "ms",
            Text("bare loop %.1f ms; ", Percentile(b, 0.5)) + "paired ratio " + Ratios(ratios) +
@@ -263,12 +275,11 @@ void StartUpFigures(const std::string& program, const std::string& bare, const s
 }
 
 void ResidentFigure(const std::string& program, const std::string& bare) {
-    std::vector<double> diffs, p, b;
-    for (int i = 0; i < 3; ++i) {
-        p.push_back(ResidentMb(program, 5));
-        b.push_back(ResidentMb(bare, 5));
-        diffs.push_back(p.back() - b.back());
-    }
+    std::vector<double> p, b;
+    InPairs(
+        3, [&] { p.push_back(ResidentMb(program, 5)); }, [&] { b.push_back(ResidentMb(bare, 5)); });
+    std::vector<double> diffs;
+    for (size_t i = 0; i < p.size(); ++i) diffs.push_back(p[i] - b[i]);
     Figure("resident memory, program minus bare loop, after 5 s", Percentile(diffs, 0.5), "MB",
            Text("program %.1f MB, ", Percentile(p, 0.5)) + Text("bare loop %.1f MB; ", Percentile(b, 0.5)) +
                Text("range %.1f", Percentile(diffs, 0)) +
@@ -276,12 +287,15 @@ void ResidentFigure(const std::string& program, const std::string& bare) {
 }
 
 void FrameFigures(const std::string& self, const std::string& bare) {
-    constexpr int kRounds = 9;
     std::vector<Readings> p, b;
-    for (int i = 0; i < kRounds; ++i) {
-        p.push_back(Child({self, "--program"}));
-        b.push_back(Child({bare, "--figures"}));
-    }
+    InPairs(
+        9,
+        [&] {
+            p.push_back(Child({self, "--program"}));
+        },
+        [&] {
+            b.push_back(Child({bare, "--figures"}));
+        });
     const auto median = [](const std::vector<Readings>& runs, const std::string& name) {
         return Percentile(Column(runs, name), 0.5);
     };
