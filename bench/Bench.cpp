@@ -1,27 +1,32 @@
 // The program's speed and memory figures, each printed beside its reference
-// or target. Prints, asserts nothing. Run on a private 1920x1080 Xvfb:
-//   dunrel_bench <path of dunrel> <path of the first-swap shim>
+// from the same run: a bare loop that draws the same scene with the same
+// renderer on one thread (dunrel_bare). Program and bare loop run in
+// processes of their own, paired and interleaved, so that a busy machine
+// slows both alike. Prints, asserts nothing. Run on a private 1920x1080 Xvfb:
+//   dunrel_bench <dunrel> <first-swap shim> <dunrel_bare>
+//   dunrel_bench --program        (run by the bench: the program's frames)
 #include <FL/Fl.H>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "AllocationCounter.h"
 #include "Forms.h"
+#include "FrameProbe.h"
 #include "MyRenderer.h"
 #include "OsServices.h"
 #include "RenderForm.h"
@@ -36,13 +41,9 @@ using Clock = std::chrono::steady_clock;
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 double Percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
     return values[static_cast<size_t>(p * (values.size() - 1))];
-}
-
-void Figure(const char* what, double value, const char* unit, const std::string& against) {
-    std::printf("%-58s %10.3f %-6s %s\n", what, value, unit, against.c_str());
-    std::fflush(stdout);
 }
 
 std::string Text(const char* format, double value) {
@@ -51,7 +52,21 @@ std::string Text(const char* format, double value) {
     return text;
 }
 
-// ---- the render thread's synchronous call --------------------------------
+void Figure(const char* what, double value, const char* unit, const std::string& against) {
+    std::printf("%-56s %9.3f %-4s %s\n", what, value, unit, against.c_str());
+    std::fflush(stdout);
+}
+
+// The median of paired ratios with their range.
+std::string Ratios(const std::vector<double>& ratios) {
+    return Text("median %.3f", Percentile(ratios, 0.5)) + Text(" (min %.3f", Percentile(ratios, 0)) +
+           Text(", max %.3f)", Percentile(ratios, 1));
+}
+
+// ==== in the child: the real window and render thread ======================
+
+using FrameProbe::kMeasure;
+using FrameProbe::kSettle;
 
 class Pinger : public forms::TThread {
 public:
@@ -82,264 +97,67 @@ void RoundTrip() {
     while (!pinger->done) Fl::wait(0.1);
     const auto micros = pinger->micros;
     pinger->Free();
-    Figure("synchronous call round trip, median (10000 calls)", Percentile(micros, 0.5), "us",
-           "target <= 20");
-    Figure("synchronous call round trip, p99", Percentile(micros, 0.99), "us", "target <= 200");
+    std::printf("sync.median %.3f\nsync.p99 %.3f\n", Percentile(micros, 0.5), Percentile(micros, 0.99));
 }
 
-// ---- where a frame's time goes -------------------------------------------
-
-// Splits the frame period into the frame itself (from its glClear until the
-// render thread is back from the hand-off and starts its sleep), the sleep,
-// and the way back (from the end of the sleep to the next glClear: the
-// render thread's tick readings, the hand-off and the main loop's wake-up).
-// The hooks are the frame's glClear and the process's one-millisecond sleep,
-// which still sleeps as before. In the bare loop the frame part includes its
-// Fl::check and the way back is only its tick readings.
-namespace phases {
-
-struct Frame {
-    Clock::time_point clear, sleepStart, sleepEnd;
-};
-
-constexpr size_t kFrames = 4096;
-Frame frames[kFrames];
-std::atomic<size_t> count{0};
-std::atomic<bool> recording{false};
-long faultsAtStart = 0;
-decltype(gl::glClear) realClear = nullptr;
-
-// Page faults of the calling thread, the main thread here: a heap that is
-// given back to the system and taken again every frame shows as faults.
-long MinorFaults() {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_minflt;
-}
-
-void Clear(GLbitfield mask) {
-    if (recording.load()) {
-        const size_t n = count.load();
-        if (n < kFrames) frames[n].clear = Clock::now();
-    }
-    realClear(mask);
-}
-
-void Sleep(os::DWORD ms) {
-    const bool on = recording.load();
-    const size_t n = count.load();
-    if (on && n < kFrames) frames[n].sleepStart = Clock::now();
-    timespec left{0, long(ms) * 1000000L};
-    while (nanosleep(&left, &left) == -1 && errno == EINTR) {}
-    if (on && n < kFrames) {
-        frames[n].sleepEnd = Clock::now();
-        count.store(n + 1);
-    }
-}
-
-void Install() {
-    realClear = gl::glClear;
-    gl::glClear = Clear;
-    os::SetClockForTesting(nullptr, Sleep);
-}
-
-void Start() {
-    count = 0;
-    faultsAtStart = MinorFaults();
-    recording = true;
-}
-
-// Medians in milliseconds over the frames recorded since Start, and the main
-// thread's page faults per frame.
-void Print(const char* who) {
-    recording = false;
-    const long faults = MinorFaults() - faultsAtStart;
-    const size_t n = count.load();
-    std::vector<double> frame, sleep, back;
-    // Frames whose clear fell before Start have no start time.
-    for (size_t i = 1; i + 1 < n; ++i) {
-        frame.push_back(Seconds(frames[i].sleepStart - frames[i].clear) * 1e3);
-        sleep.push_back(Seconds(frames[i].sleepEnd - frames[i].sleepStart) * 1e3);
-        back.push_back(Seconds(frames[i + 1].clear - frames[i].sleepEnd) * 1e3);
-    }
-    if (frame.empty()) return;
-    std::printf(
-        "  %-13s %4zu frames: frame %7.3f ms, sleep %6.3f ms, way back %6.3f ms (p90 %.3f); "
-        "page faults %.1f per frame\n",
-        who, frame.size(), Percentile(frame, 0.5), Percentile(sleep, 0.5), Percentile(back, 0.5),
-        Percentile(back, 0.9), double(faults) / n);
-    std::fflush(stdout);
-}
-
-}  // namespace phases
-
-// ---- the same frames without the render thread ---------------------------
-
-struct LoopFigures {
-    double fps;
-    double newsPerFrame;
-    double mallocsPerFrame;
-};
-
-// Draws frames on the main thread as the render thread paces them, with the
-// same one-millisecond sleep but no hand-off.
-LoopFigures BareLoop(CmyRenderer& r, double seconds) {
-    const auto counted = [&](auto&& body) {
-        const auto news = AllocationCounter::News(), mallocs = AllocationCounter::Mallocs();
-        const long frames = body();
-        return LoopFigures{0, double(AllocationCounter::News() - news) / frames,
-                           double(AllocationCounter::Mallocs() - mallocs) / frames};
-    };
-    const auto start = Clock::now();
-    long frames = 0;
-    LoopFigures figures = counted([&] {
-        std::uint32_t previous = os::GetTickCount();
-        while (Seconds(Clock::now() - start) < seconds) {
-            r.FrameMs = os::GetTickCount() - previous;
-            previous = os::GetTickCount();
-            r.ElapsedMs = previous - r.StartTick;
-            r.RenderFrame();
-            Fl::check();
-            os::Sleep(1);
-            ++frames;
-        }
-        return frames;
-    });
-    figures.fps = frames / Seconds(Clock::now() - start);
-    return figures;
-}
-
-// Scene_Draw at the given complexity, whole with real GL or with every GL
-// call of the surface turned into nothing, leaving the heights and normals.
-double SceneDrawMs(CmyRenderer& r, int complexity, bool realGL) {
-    r.Scene_Complexity = complexity;
-    const auto drawElements = gl::glDrawElements;
-    const auto vertexPointer = gl::glVertexPointer;
-    const auto normalPointer = gl::glNormalPointer;
-    const auto polygonMode = gl::glPolygonMode;
-    if (!realGL) {
-        gl::glDrawElements = [](GLenum, GLsizei, GLenum, const void*) {};
-        gl::glVertexPointer = [](GLint, GLenum, GLsizei, const void*) {};
-        gl::glNormalPointer = [](GLenum, GLsizei, const void*) {};
-        gl::glPolygonMode = [](GLenum, GLenum) {};
-    }
-    std::vector<double> ms;
-    for (int i = 0; i < 300; ++i) {
-        r.ElapsedMs += 7;
-        const auto start = Clock::now();
-        r.Scene_Draw();
-        ms.push_back(Seconds(Clock::now() - start) * 1e3);
-    }
-    gl::glDrawElements = drawElements;
-    gl::glVertexPointer = vertexPointer;
-    gl::glNormalPointer = normalPointer;
-    gl::glPolygonMode = polygonMode;
-    return Percentile(ms, 0.5);
-}
-
-// ---- the real window and render thread -----------------------------------
-
-struct RealRun {
-    // Room for the readouts up front: the allocation count must not see the
-    // benchmark's own bookkeeping.
-    RealRun() {
-        fps[0].reserve(5);
-        fps[1].reserve(5);
-    }
-    std::vector<double> fps[2];
-    double frames = 0;
-    long news = 0, mallocs = 0;
-    int phase = 0;
-};
-
-void PrintFrameFigures(const RealRun& run, const std::vector<LoopFigures>& bare) {
-    const double real32 = Percentile(run.fps[0], 0.5), real127 = Percentile(run.fps[1], 0.5);
-    Figure(
-        "frame rate, program, C = 32 (median of 5 readouts)", real32, "fps",
-        Text("bare loop %.1f fps; ", bare[0].fps) + Text("ratio %.3f, target >= 0.97", real32 / bare[0].fps));
-    Figure("frame rate, program, C = 127", real127, "fps",
-           Text("bare loop %.1f fps; ", bare[1].fps) +
-               Text("ratio %.3f, target >= 0.97", real127 / bare[1].fps));
-    // The window spans five seconds, so five readout updates fall in it too.
-    Figure("operator new per frame, program, steady state", run.news / run.frames, "",
-           Text("target 0; bare loop %.2f; ", bare[0].newsPerFrame) +
-               Text("%.0f in all over 5 s with 5 readouts", double(run.news)));
-    Figure("malloc per frame, program (Mesa and X included)", run.mallocs / run.frames, "",
-           Text("bare loop %.2f", bare[0].mallocsPerFrame));
-}
-
-// With the render thread ended: the same renderer, window and panels, its
-// frames drawn by the bare loop; then the surface's compute alone.
-void BareTick(void* data) {
-    auto& run = *static_cast<RealRun*>(data);
-    CmyRenderer& r = *RenderForm->Renderer;
-    r.MakeCurrent();
-    std::vector<LoopFigures> bare;
-    for (int complexity : {32, 127}) {
-        r.Scene_Complexity = complexity;
-        BareLoop(r, 2.0);  // settle
-        phases::Start();
-        bare.push_back(BareLoop(r, 5.0));
-        phases::Print(complexity == 32 ? "bare C=32" : "bare C=127");
-    }
-    PrintFrameFigures(run, bare);
-    Figure("Scene_Draw heights and normals at C = 127 (GL calls void)", SceneDrawMs(r, 127, false), "ms",
-           "target <= 0.3");
-    Figure("Scene_Draw whole at C = 127 with llvmpipe, no swap", SceneDrawMs(r, 127, true), "ms",
-           "reference");
-    // The figures are out; the window's teardown is no part of them.
-    std::_Exit(0);
-}
-
-// Once a second on the main thread: settle 3 s, read the rate 5 times at
-// C = 32 while counting allocations, switch to 127, settle, read 5 times.
-void RealTick(void* data) {
-    auto& run = *static_cast<RealRun*>(data);
+// Each step a timeout on the main thread, between frames: settle at
+// C = 32, measure, switch to 127, settle, measure.
+void ProgramTick(void*) {
+    static int step = 0;
     CmyRenderer* r = RenderForm->Renderer;
-    const int step = run.phase++;
-    const double fps = r->FPS.load();
-    static long news, mallocs;
-
-    if (step == 3) {
-        news = AllocationCounter::News();
-        mallocs = AllocationCounter::Mallocs();
-    }
-    if (step >= 4 && step <= 8) {
-        run.fps[0].push_back(fps);
-        run.frames += fps;  // one second at this rate
-    }
-    if (step == 8) {
-        run.news = AllocationCounter::News() - news;
-        run.mallocs = AllocationCounter::Mallocs() - mallocs;
+    switch (step++) {
+    case 0:
+        FrameProbe::Start();
+        Fl::add_timeout(kMeasure, ProgramTick);
+        break;
+    case 1:
+        FrameProbe::Write(stdout, "c32", FrameProbe::Stop());
         r->Scene_Complexity = 127;
+        Fl::add_timeout(kSettle, ProgramTick);
+        break;
+    case 2:
+        FrameProbe::Start();
+        Fl::add_timeout(kMeasure, ProgramTick);
+        break;
+    default:
+        FrameProbe::Write(stdout, "c127", FrameProbe::Stop());
+        std::_Exit(0);  // the window's teardown is no part of the figures
     }
-    if (step == 4 || step == 12) phases::Start();
-    if (step == 8) phases::Print("program C=32");
-    if (step >= 12) run.fps[1].push_back(fps);
-    if (step == 16) {
-        phases::Print("program C=127");
-        // The render thread stops; its last steps run in the loop meanwhile.
-        r->Terminate();
-        Fl::add_timeout(1.0, BareTick, data);
-        return;
-    }
-    Fl::repeat_timeout(1.0, RealTick, data);
 }
 
-// ---- the real program from outside ----------------------------------------
+int ProgramFigures() {
+    os::SetupHeap();
+    forms::Application->Initialize();
+    os::PrepareWindowVisual(CGLR::PixelFormatRequest());
+    RoundTrip();
+    forms::Application->CreateForm(RenderForm);
+    FrameProbe::Install();
+    Fl::add_timeout(kSettle, ProgramTick);
+    forms::Application->Run();
+    return 0;
+}
 
-pid_t Spawn(const std::string& binary, const std::vector<std::string>& extraEnv) {
+// ==== in the bench: processes ===============================================
+
+pid_t Spawn(const std::vector<std::string>& command, const std::vector<std::string>& extraEnv,
+            int outFd = -1) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-    std::vector<char*> envp;
+    std::vector<char*> envp, argv;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string path = binary;
-    char* argv[] = {path.data(), nullptr};
+    std::vector<std::string> args = command;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
     pid_t pid = 0;
-    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()) != 0) {
-        std::perror("posix_spawn");
+    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) {
+        std::fprintf(stderr, "cannot start %s: %s\n", argv[0], std::strerror(failed));
         std::exit(1);
     }
     return pid;
@@ -356,72 +174,176 @@ long long MonotonicNs() {
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-void StartUp(const std::string& binary, const std::string& shim) {
+// Spawn to the first frame presented, in ms; 0 when none came in 10 s.
+double StartUpMs(const std::string& binary, const std::string& shim) {
     const std::string log = "/tmp/dunrel-first-swap-" + std::to_string(getpid());
-    std::vector<double> ms;
-    for (int run = 0; run < 7; ++run) {
-        std::remove(log.c_str());
-        const long long start = MonotonicNs();
-        const pid_t pid = Spawn(binary, {"LD_PRELOAD=" + shim, "DUNREL_FIRST_SWAP_LOG=" + log});
-        long long swapped = 0;
-        for (int i = 0; i < 10000 && !swapped; ++i) {
-            std::ifstream in(log);
-            if (!(in >> swapped)) swapped = 0;
-            if (!swapped) usleep(1000);
-        }
-        Stop(pid);
-        if (swapped) ms.push_back((swapped - start) / 1e6);
-    }
     std::remove(log.c_str());
-    if (ms.empty()) {
-        std::printf("start-up: no swapped frame seen\n");
-        return;
+    const long long start = MonotonicNs();
+    const pid_t pid = Spawn({binary}, {"LD_PRELOAD=" + shim, "DUNREL_FIRST_SWAP_LOG=" + log});
+    long long swapped = 0;
+    while (!swapped && MonotonicNs() - start < 10'000'000'000LL) {
+        std::ifstream in(log);
+        if (!(in >> swapped)) swapped = 0;
+        if (!swapped) usleep(500);
     }
-    Figure("process start to first swapped frame, median of 7", Percentile(ms, 0.5), "ms",
-           "target <= 300; best " + Text("%.1f", Percentile(ms, 0)));
+    Stop(pid);
+    std::remove(log.c_str());
+    return swapped ? (swapped - start) / 1e6 : 0;
 }
 
-long ResidentKb(pid_t pid) {
+double ResidentMb(const std::string& binary, int seconds) {
+    const pid_t pid = Spawn({binary}, {});
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            long kb = 0;
-            status >> kb;
-            return kb;
-        }
-    }
-    return -1;
+    long kb = -1;
+    while (status >> key)
+        if (key == "VmRSS:" && status >> kb) break;
+    Stop(pid);
+    return kb / 1024.0;
 }
 
-void Resident(const std::string& binary) {
-    const pid_t pid = Spawn(binary, {});
-    std::this_thread::sleep_for(std::chrono::seconds(10));
-    Figure("resident memory of the program after 10 s", ResidentKb(pid) / 1024.0, "MB",
-           "growth over minutes: make soak");
-    Stop(pid);
+using Readings = std::map<std::string, double>;
+
+// Runs one child that prints "name value" lines and ends; its readings.
+Readings Child(const std::vector<std::string>& command) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+        std::perror("pipe");
+        std::exit(1);
+    }
+    const pid_t pid = Spawn(command, {}, pipeFds[1]);
+    close(pipeFds[1]);
+    Readings readings;
+    FILE* in = fdopen(pipeFds[0], "r");
+    char name[64];
+    double value;
+    while (std::fscanf(in, "%63s %lf", name, &value) == 2) readings[name] = value;
+    std::fclose(in);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::fprintf(stderr, "%s ended abnormally (status %d)\n", command[0].c_str(), status);
+    return readings;
+}
+
+std::vector<double> Column(const std::vector<Readings>& runs, const std::string& name) {
+    std::vector<double> values;
+    for (const auto& r : runs)
+        if (r.count(name)) values.push_back(r.at(name));
+    return values;
+}
+
+std::vector<double> PairRatios(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (b[i] > 0) ratios.push_back(a[i] / b[i]);
+    return ratios;
+}
+
+void LoadAverage(const char* when) {
+    std::ifstream in("/proc/loadavg");
+    double one = 0, five = 0, fifteen = 0;
+    in >> one >> five >> fifteen;
+    std::printf("load average %s: %.2f %.2f %.2f (%u cores)\n", when, one, five, fifteen,
+                std::thread::hardware_concurrency());
+}
+
+// n pairs, the program first in even pairs and the bare loop first in odd
+// ones, so that a load that rises or falls during the run favours neither.
+template <typename Program, typename Bare>
+void InPairs(int n, Program&& program, Bare&& bare) {
+    for (int i = 0; i < n; ++i) {
+        if (i % 2 == 0) {
+            program();
+            bare();
+        } else {
+            bare();
+            program();
+        }
+    }
+}
+
+void StartUpFigures(const std::string& program, const std::string& bare, const std::string& shim) {
+    std::vector<double> p, b;
+    InPairs(
+        15, [&] { p.push_back(StartUpMs(program, shim)); }, [&] { b.push_back(StartUpMs(bare, shim)); });
+    const auto ratios = PairRatios(p, b);
+    Figure("start to first frame, program (median of 15)", Percentile(p, 0.5), "ms",
+           Text("bare loop %.1f ms; ", Percentile(b, 0.5)) + "paired ratio " + Ratios(ratios) +
+               ", target median <= 1.3");
+}
+
+void ResidentFigure(const std::string& program, const std::string& bare) {
+    std::vector<double> p, b;
+    InPairs(
+        3, [&] { p.push_back(ResidentMb(program, 5)); }, [&] { b.push_back(ResidentMb(bare, 5)); });
+    std::vector<double> diffs;
+    for (size_t i = 0; i < p.size(); ++i) diffs.push_back(p[i] - b[i]);
+    Figure("resident memory, program minus bare loop, after 5 s", Percentile(diffs, 0.5), "MB",
+           Text("program %.1f MB, ", Percentile(p, 0.5)) + Text("bare loop %.1f MB; ", Percentile(b, 0.5)) +
+               Text("range %.1f", Percentile(diffs, 0)) +
+               Text(" to %.1f MB over 3 pairs", Percentile(diffs, 1)));
+}
+
+void FrameFigures(const std::string& self, const std::string& bare) {
+    std::vector<Readings> p, b;
+    InPairs(
+        9,
+        [&] {
+            p.push_back(Child({self, "--program"}));
+        },
+        [&] {
+            b.push_back(Child({bare, "--figures"}));
+        });
+    const auto median = [](const std::vector<Readings>& runs, const std::string& name) {
+        return Percentile(Column(runs, name), 0.5);
+    };
+    for (const char* c : {"c32", "c127"}) {
+        const std::string k = c;
+        const std::string label = k == "c32" ? "C = 32" : "C = 127";
+        Figure(
+            ("frame rate, program, " + label + " (median of 9 rounds)").c_str(), median(p, k + ".fps"), "fps",
+            Text("bare loop %.1f fps; ", median(b, k + ".fps")) + "paired ratio " +
+                Ratios(PairRatios(Column(p, k + ".fps"), Column(b, k + ".fps"))) + ", target median >= 0.97");
+        Figure(("main thread CPU per frame, program, " + label).c_str(), median(p, k + ".cpu"), "ms",
+               Text("bare loop %.3f ms; ", median(b, k + ".cpu")) + "paired ratio " +
+                   Ratios(PairRatios(Column(p, k + ".cpu"), Column(b, k + ".cpu"))));
+        Figure(("page faults per frame, whole process, program, " + label).c_str(), median(p, k + ".faults"),
+               "", Text("bare loop %.2f", median(b, k + ".faults")));
+        std::printf(
+            "  %-6s split, median ms: program frame %.3f, sleep %.3f, way back %.3f; "
+            "bare loop frame %.3f, sleep %.3f, way back %.3f\n",
+            label.c_str(), median(p, k + ".frame"), median(p, k + ".sleep"), median(p, k + ".back"),
+            median(b, k + ".frame"), median(b, k + ".sleep"), median(b, k + ".back"));
+    }
+    Figure("operator new per frame, program, C = 32", median(p, "c32.news"), "",
+           Text("target 0; bare loop %.2f", median(b, "c32.news")));
+    Figure("malloc per frame, program, C = 32 (Mesa and X too)", median(p, "c32.mallocs"), "",
+           Text("bare loop %.2f", median(b, "c32.mallocs")));
+    Figure("surface heights and normals, C = 127, CPU per frame", median(b, "surface.median"), "ms",
+           Text("p10 %.3f", median(b, "surface.p10")) + Text(", p90 %.3f ms", median(b, "surface.p90")) +
+               Text(" over %.0f frames, median of 9 runs; target <= 0.3", median(b, "surface.calls")));
+    Figure("synchronous call round trip, median (10000 calls)", median(p, "sync.median"), "us",
+           "target <= 20");
+    Figure("synchronous call round trip, p99", median(p, "sync.p99"), "us", "target <= 200");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <dunrel binary> <first-swap shim>\n", argv[0]);
+    if (argc == 2 && std::strcmp(argv[1], "--program") == 0) return ProgramFigures();
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <dunrel> <first-swap shim> <dunrel_bare>\n", argv[0]);
         return 2;
     }
-    std::printf("Dunrel figures on %s, screen %dx%d\n", std::getenv("DISPLAY"), 1920, 1080);
-    StartUp(argv[1], argv[2]);
-    Resident(argv[1]);
-
-    os::SetupHeap();
-    forms::Application->Initialize();
-    os::PrepareWindowVisual(CGLR::PixelFormatRequest());
-    RoundTrip();
-
-    RealRun run;
-    forms::Application->CreateForm(RenderForm);
-    phases::Install();
-    Fl::add_timeout(1.0, RealTick, &run);
-    forms::Application->Run();
+    const std::string program = argv[1], shim = argv[2], bare = argv[3];
+    std::printf("Dunrel figures on %s, screen %dx%d; reference: the bare loop, %s\n", std::getenv("DISPLAY"),
+                1920, 1080, bare.c_str());
+    LoadAverage("at start");
+    StartUpFigures(program, bare, shim);
+    ResidentFigure(program, bare);
+    FrameFigures(argv[0], bare);
+    LoadAverage("at end");
     return 0;
 }

@@ -25,6 +25,7 @@ build=(
   libfltk1.3-dev
   fluid
   libx11-dev
+  libfontconfig-dev
   libgl-dev
   libglu1-mesa-dev
   libglx-dev

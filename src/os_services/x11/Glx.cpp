@@ -14,7 +14,6 @@ struct GlxState {
     bool usable = false;
     Glx functions{};
     Display* display = nullptr;
-    std::vector<GLXFBConfig> formats;
 };
 
 GlxState& State() {
@@ -36,12 +35,6 @@ bool BindAll(void* library, Glx& g) {
            Bind(library, g.CreateNewContext, "glXCreateNewContext") &&
            Bind(library, g.MakeCurrent, "glXMakeCurrent") && Bind(library, g.SwapBuffers, "glXSwapBuffers") &&
            Bind(library, g.CreatePixmap, "glXCreatePixmap");
-}
-
-int Attribute(const Glx& g, Display* display, GLXFBConfig config, int name) {
-    int value = 0;
-    g.GetFBConfigAttrib(display, config, name, &value);
-    return value;
 }
 
 }  // namespace
@@ -67,26 +60,6 @@ const Glx* GlxFor(Display* display) {
         return nullptr;
     }
     return &s.functions;
-}
-
-const std::vector<GLXFBConfig>& PixelFormats(Display* display) {
-    static const std::vector<GLXFBConfig> none;
-    const Glx* g = GlxFor(display);
-    if (g == nullptr) return none;
-    GlxState& s = State();
-    if (s.formats.empty()) {
-        int count = 0;
-        GLXFBConfig* configs = g->GetFBConfigs(display, DefaultScreen(display), &count);
-        for (int i = 0; i < count; ++i) {
-            // Only configs with an X visual can back a window or pixmap of ours.
-            if (Attribute(*g, display, configs[i], GLX_X_RENDERABLE) &&
-                Attribute(*g, display, configs[i], GLX_VISUAL_ID) != 0)
-                s.formats.push_back(configs[i]);
-        }
-        if (configs) XFree(configs);
-        if (s.formats.empty()) SetLastError(ERROR_NO_PIXEL_FORMAT);
-    }
-    return s.formats;
 }
 
 }  // namespace os

@@ -1,27 +1,20 @@
 // Pixel formats on GLX: the renderable FBConfigs, numbered from 1, matched to
 // a request by closeness the way ChoosePixelFormat does, not by minimums.
 #include <FL/x.H>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <bit>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "X11.h"
 
 namespace os {
 
 namespace {
-
-struct Format {
-    PIXELFORMATDESCRIPTOR pfd{};
-    int caveat = GLX_NONE;
-    int samples = 0;
-    int level = 0;
-    int visualDepth = 0;
-    VisualID visualId = 0;
-};
 
 int Attribute(const Glx& g, Display* display, GLXFBConfig config, int name) {
     int value = 0;
@@ -33,9 +26,12 @@ std::uint8_t Shift(unsigned long mask) {
     return mask ? static_cast<std::uint8_t>(std::countr_zero(mask)) : 0;
 }
 
-Format Describe(const Glx& g, Display* display, GLXFBConfig config) {
+// The visual is looked up in the screen's list, fetched once for all
+// formats, rather than asked of GLX for each one.
+PixelFormat Describe(const Glx& g, Display* display, GLXFBConfig config, const XVisualInfo* visual) {
     auto attr = [&](int name) { return Attribute(g, display, config, name); };
-    Format f;
+    PixelFormat f;
+    f.config = config;
     PIXELFORMATDESCRIPTOR& p = f.pfd;
     p.nSize = sizeof(PIXELFORMATDESCRIPTOR);
     p.nVersion = 1;
@@ -47,7 +43,6 @@ Format Describe(const Glx& g, Display* display, GLXFBConfig config) {
     if (attr(GLX_STEREO)) p.dwFlags |= PFD_STEREO;
     p.iPixelType = (attr(GLX_RENDER_TYPE) & GLX_RGBA_BIT) ? PFD_TYPE_RGBA : PFD_TYPE_COLORINDEX;
 
-    XVisualInfo* visual = g.GetVisualFromFBConfig(display, config);
     unsigned long redMask = 0, greenMask = 0, blueMask = 0;
     if (visual) {
         f.visualDepth = visual->depth;
@@ -56,7 +51,6 @@ Format Describe(const Glx& g, Display* display, GLXFBConfig config) {
         redMask = visual->red_mask;
         greenMask = visual->green_mask;
         blueMask = visual->blue_mask;
-        XFree(visual);
     }
     if (p.iPixelType == PFD_TYPE_COLORINDEX) p.dwFlags |= PFD_NEED_PALETTE;
 
@@ -92,6 +86,35 @@ Format Describe(const Glx& g, Display* display, GLXFBConfig config) {
     return f;
 }
 
+const XVisualInfo* FindVisual(const XVisualInfo* visuals, int count, VisualID id) {
+    for (int i = 0; i < count; ++i)
+        if (visuals[i].visualid == id) return &visuals[i];
+    return nullptr;
+}
+
+// Every query of a config attribute is a call through the GLX dispatch
+// library, about a microsecond or two each; the answers never change while
+// the display is open, so the formats are described once.
+std::vector<PixelFormat> DescribeAll(const Glx& g, Display* display) {
+    std::vector<PixelFormat> formats;
+    const int screen = DefaultScreen(display);
+    int count = 0;
+    GLXFBConfig* configs = g.GetFBConfigs(display, screen, &count);
+    XVisualInfo wanted{};
+    wanted.screen = screen;
+    int visualCount = 0;
+    XVisualInfo* visuals = XGetVisualInfo(display, VisualScreenMask, &wanted, &visualCount);
+    for (int i = 0; i < count; ++i) {
+        // Only configs with an X visual can back a window or pixmap of ours.
+        const auto id = static_cast<VisualID>(Attribute(g, display, configs[i], GLX_VISUAL_ID));
+        if (id == 0 || !Attribute(g, display, configs[i], GLX_X_RENDERABLE)) continue;
+        formats.push_back(Describe(g, display, configs[i], FindVisual(visuals, visualCount, id)));
+    }
+    if (visuals) XFree(visuals);
+    if (configs) XFree(configs);
+    return formats;
+}
+
 bool LayerMatches(std::int8_t wanted, int level) {
     if (wanted > 0) return level > 0;
     if (wanted < 0) return level < 0;
@@ -99,7 +122,7 @@ bool LayerMatches(std::int8_t wanted, int level) {
 }
 
 // Lower is closer; LONG_MAX rules the format out.
-long Score(const Format& f, const PIXELFORMATDESCRIPTOR& want, int screenDepth) {
+long Score(const PixelFormat& f, const PIXELFORMATDESCRIPTOR& want, int screenDepth) {
     const PIXELFORMATDESCRIPTOR& have = f.pfd;
     constexpr DWORD required = PFD_DRAW_TO_WINDOW | PFD_DRAW_TO_BITMAP | PFD_SUPPORT_OPENGL;
     if ((have.dwFlags & want.dwFlags & required) != (want.dwFlags & required)) return LONG_MAX;
@@ -128,26 +151,24 @@ long Score(const Format& f, const PIXELFORMATDESCRIPTOR& want, int screenDepth) 
 }
 
 // Format n of the display, or null with ERROR_INVALID_PIXEL_FORMAT.
-GLXFBConfig FormatConfig(Display* display, int format) {
+const PixelFormat* FormatNumbered(Display* display, int format) {
     const auto& formats = PixelFormats(display);
     if (formats.empty()) return nullptr;
     if (format < 1 || format > static_cast<int>(formats.size())) {
         SetLastError(ERROR_INVALID_PIXEL_FORMAT);
         return nullptr;
     }
-    return formats[format - 1];
+    return &formats[format - 1];
 }
 
 int Choose(Display* display, const PIXELFORMATDESCRIPTOR& request) {
-    const Glx* g = GlxFor(display);
-    if (g == nullptr) return 0;
     const auto& formats = PixelFormats(display);
     if (formats.empty()) return 0;
     const int screenDepth = DefaultDepth(display, DefaultScreen(display));
     int best = 0;
     long bestScore = LONG_MAX;
     for (std::size_t i = 0; i < formats.size(); ++i) {
-        long score = Score(Describe(*g, display, formats[i]), request, screenDepth);
+        long score = Score(formats[i], request, screenDepth);
         if (score < bestScore) {
             bestScore = score;
             best = static_cast<int>(i) + 1;
@@ -158,6 +179,18 @@ int Choose(Display* display, const PIXELFORMATDESCRIPTOR& request) {
 }
 
 }  // namespace
+
+const std::vector<PixelFormat>& PixelFormats(Display* display) {
+    static const std::vector<PixelFormat> none;
+    static std::vector<PixelFormat> described;
+    const Glx* g = GlxFor(display);
+    if (g == nullptr) return none;
+    if (described.empty()) {
+        described = DescribeAll(*g, display);
+        if (described.empty()) SetLastError(ERROR_NO_PIXEL_FORMAT);
+    }
+    return described;
+}
 
 int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* request) {
     if (GetObjectType(dc) == 0) return 0;
@@ -170,15 +203,12 @@ int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* request) {
 
 int DescribePixelFormat(HDC dc, int format, unsigned size, PIXELFORMATDESCRIPTOR* out) {
     if (GetObjectType(dc) == 0) return 0;
-    const Glx* g = GlxFor(dc->display);
-    if (g == nullptr) return 0;
     const auto& formats = PixelFormats(dc->display);
     if (formats.empty()) return 0;
     if (out != nullptr) {
-        GLXFBConfig config = FormatConfig(dc->display, format);
-        if (config == nullptr) return 0;
-        PIXELFORMATDESCRIPTOR described = Describe(*g, dc->display, config).pfd;
-        std::memcpy(out, &described, std::min<std::size_t>(size, sizeof described));
+        const PixelFormat* f = FormatNumbered(dc->display, format);
+        if (f == nullptr) return 0;
+        std::memcpy(out, &f->pfd, std::min<std::size_t>(size, sizeof f->pfd));
     }
     return static_cast<int>(formats.size());
 }
@@ -187,14 +217,14 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*) {
     if (GetObjectType(dc) == 0) return false;
     const Glx* g = GlxFor(dc->display);
     if (g == nullptr) return false;
-    GLXFBConfig config = FormatConfig(dc->display, format);
-    if (config == nullptr) return false;
+    const PixelFormat* described = FormatNumbered(dc->display, format);
+    if (described == nullptr) return false;
+    const PixelFormat& f = *described;
     if (dc->format != 0) {  // as on Windows, a drawable's format is set once
         if (dc->format == format) return true;
         SetLastError(ERROR_PIXEL_FORMAT_NOT_SETTABLE);
         return false;
     }
-    const Format f = Describe(*g, dc->display, config);
     if (dc->kind == OBJ_DC) {
         // A window's visual was fixed when it was created.
         XWindowAttributes attributes;
@@ -214,7 +244,7 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*) {
             return false;
         }
         XErrorTrap trap(dc->display);
-        GLXPixmap pixmap = g->CreatePixmap(dc->display, config, dc->drawable, nullptr);
+        GLXPixmap pixmap = g->CreatePixmap(dc->display, f.config, dc->drawable, nullptr);
         if (trap.Error() != 0 || pixmap == 0) {
             SetLastError(ERROR_PIXEL_FORMAT_NOT_SETTABLE);
             return false;
@@ -228,6 +258,10 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*) {
 void PrepareWindowVisual(const PIXELFORMATDESCRIPTOR& request) {
     Display* display = OpenDisplay();
     if (display == nullptr) RaiseLastOSError();
+    // The windows' first text reads fontconfig's configuration, some ten
+    // milliseconds; GLX loads its driver here for longer, so the
+    // configuration is read meanwhile, done when this returns.
+    std::jthread fonts(FcInit);
     // Without GLX the windows keep FLTK's visual; creating the context then
     // reports the missing GLX.
     const Glx* g = GlxFor(display);
@@ -236,7 +270,7 @@ void PrepareWindowVisual(const PIXELFORMATDESCRIPTOR& request) {
     forWindow.dwFlags = (forWindow.dwFlags & ~PFD_DRAW_TO_BITMAP) | PFD_DRAW_TO_WINDOW;
     const int format = Choose(display, forWindow);
     if (format == 0) return;
-    XVisualInfo* visual = g->GetVisualFromFBConfig(display, PixelFormats(display)[format - 1]);
+    XVisualInfo* visual = g->GetVisualFromFBConfig(display, PixelFormats(display)[format - 1].config);
     if (visual == nullptr) return;
     // Prepared before (or FLTK's own visual already fits): keep the colormap
     // the windows made so far use.

@@ -17,21 +17,18 @@ HGLRC wglCreateLayerContext(HDC dc, int layerPlane) {
         SetLastError(ERROR_INVALID_PIXEL_FORMAT);
         return nullptr;
     }
-    GLXFBConfig config = PixelFormats(dc->display)[dc->format - 1];
-    int level = 0, renderType = 0;
-    g->GetFBConfigAttrib(dc->display, config, GLX_LEVEL, &level);
-    g->GetFBConfigAttrib(dc->display, config, GLX_RENDER_TYPE, &renderType);
+    const PixelFormat& format = PixelFormats(dc->display)[dc->format - 1];
     // The layer plane of the context must be the one the format lives in.
-    if (level != layerPlane) {
+    if (format.level != layerPlane) {
         SetLastError(ERROR_CONTEXT_NOT_CREATED);
         return nullptr;
     }
     GLXContext context;
     {
         XErrorTrap trap(dc->display);
-        context = g->CreateNewContext(dc->display, config,
-                                      (renderType & GLX_RGBA_BIT) ? GLX_RGBA_TYPE : GLX_COLOR_INDEX_TYPE,
-                                      nullptr, True);
+        context = g->CreateNewContext(
+            dc->display, format.config,
+            format.pfd.iPixelType == PFD_TYPE_RGBA ? GLX_RGBA_TYPE : GLX_COLOR_INDEX_TYPE, nullptr, True);
         if (trap.Error() != 0) context = nullptr;
     }
     if (context == nullptr) {

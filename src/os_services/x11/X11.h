@@ -90,9 +90,22 @@ struct Glx {
 // the display.
 const Glx* GlxFor(Display* display);
 
-// The pixel formats of the display: its renderable GLX configs, format n
-// at index n - 1. Empty when GLX cannot be used (last error set).
-const std::vector<GLXFBConfig>& PixelFormats(Display* display);
+// One pixel format: its GLX config, its Windows description, and the GLX
+// facts the description has no field for.
+struct PixelFormat {
+    GLXFBConfig config = nullptr;
+    PIXELFORMATDESCRIPTOR pfd{};
+    int caveat = GLX_NONE;
+    int samples = 0;
+    int level = 0;
+    int visualDepth = 0;
+    VisualID visualId = 0;
+};
+
+// The pixel formats of the display, its renderable GLX configs described
+// once and kept: format n at index n - 1. Empty when GLX cannot be used or
+// offers nothing (last error set).
+const std::vector<PixelFormat>& PixelFormats(Display* display);
 
 // Catches the X errors of the requests made while it lives, instead of
 // letting FLTK's handler print them.

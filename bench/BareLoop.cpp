@@ -1,0 +1,135 @@
+// The reference the program is measured against: the program's own scene,
+// drawn by one thread into a plain X window at the screen's size, with the
+// same renderer, pixel format, one-millisecond sleep and heap setting, and
+// none of the rest: no toolkit windows, input method, fonts or panels, no
+// render thread and no hand-off.
+//   dunrel_bare               draws until it is killed
+//   dunrel_bare --figures     measures its frames, then the surface, and ends
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "FrameProbe.h"
+#include "MyRenderer.h"
+#include "OsServices.h"
+
+// Last: X11 defines KeyPress, a name of the renderer's, as a macro.
+#include <FL/x.H>
+#include <X11/Xlib.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ThreadCpuMs() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// A borderless window over the whole screen with the visual the program's
+// windows get; no window manager is asked for anything.
+Window OpenWindow(Display* display) {
+    os::PrepareWindowVisual(CGLR::PixelFormatRequest());
+    const int screen = DefaultScreen(display);
+    XSetWindowAttributes attributes{};
+    attributes.colormap = fl_colormap;
+    attributes.override_redirect = True;
+    attributes.event_mask = ExposureMask | StructureNotifyMask;
+    const Window window = XCreateWindow(
+        display, RootWindow(display, screen), 0, 0, DisplayWidth(display, screen),
+        DisplayHeight(display, screen), 0, fl_visual->depth, InputOutput, fl_visual->visual,
+        CWColormap | CWOverrideRedirect | CWBackPixel | CWBorderPixel | CWEventMask, &attributes);
+    XMapWindow(display, window);
+    return window;
+}
+
+// The render thread's timing and the frame, on this one thread.
+class Loop {
+public:
+    Loop(CmyRenderer& r, Display* display) : r_(r), display_(display), previous_(os::GetTickCount()) {}
+    void Frame() {
+        r_.FrameMs = os::GetTickCount() - previous_;
+        previous_ = os::GetTickCount();
+        r_.ElapsedMs = previous_ - r_.StartTick;
+        r_.RenderFrame();
+        while (XPending(display_)) {
+            XEvent event;
+            XNextEvent(display_, &event);
+        }
+        os::Sleep(1);
+    }
+    void For(double seconds) {
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Clock::now() < end) Frame();
+    }
+
+private:
+    CmyRenderer& r_;
+    Display* display_;
+    std::uint32_t previous_;
+};
+
+// The heights and normals of Scene_Draw alone at complexity 127, every GL
+// call of the surface made void: the main thread's CPU time per call.
+void SurfaceFigure(CmyRenderer& r) {
+    r.Scene_Complexity = 127;
+    gl::glDrawElements = [](GLenum, GLsizei, GLenum, const void*) {};
+    gl::glVertexPointer = [](GLint, GLenum, GLsizei, const void*) {};
+    gl::glNormalPointer = [](GLenum, GLsizei, const void*) {};
+    gl::glPolygonMode = [](GLenum, GLenum) {};
+    std::vector<double> ms;
+    for (int i = 0; i < 1200; ++i) {
+        r.ElapsedMs += 7;
+        const double start = ThreadCpuMs();
+        r.Scene_Draw();
+        if (i >= 200) ms.push_back(ThreadCpuMs() - start);  // past the first sizing
+    }
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&](double p) { return ms[static_cast<size_t>(p * (ms.size() - 1))]; };
+    std::printf("surface.median %.5f\nsurface.p10 %.5f\nsurface.p90 %.5f\nsurface.calls %zu\n", at(0.5),
+                at(0.1), at(0.9), ms.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    os::SetupHeap();
+    const bool figures = argc == 2 && std::strcmp(argv[1], "--figures") == 0;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "dunrel_bare: no X display\n");
+        return 1;
+    }
+    // The OS layer draws on the toolkit's display; the toolkit itself is
+    // never opened.
+    fl_display = display;
+    const Window window = OpenWindow(display);
+    CmyRenderer r(window);
+    r.ViewWidth = DisplayWidth(display, DefaultScreen(display));
+    r.ViewHeight = DisplayHeight(display, DefaultScreen(display));
+    r.MakeCurrent();
+    r.Init();
+    r.StartTick = os::GetTickCount();
+    Loop loop(r, display);
+    if (!figures) {
+        for (;;) loop.Frame();
+    }
+    FrameProbe::Install();
+    for (int complexity : {32, 127}) {
+        r.Scene_Complexity = complexity;
+        loop.For(FrameProbe::kSettle);
+        FrameProbe::Start();
+        loop.For(FrameProbe::kMeasure);
+        FrameProbe::Write(stdout, complexity == 32 ? "c32" : "c127", FrameProbe::Stop());
+    }
+    SurfaceFigure(r);
+    std::fflush(stdout);
+    // The figures are out; the teardown is no part of them.
+    std::_Exit(0);
+}
