@@ -90,7 +90,9 @@ class Compositor(XServer):
 
     def enter(self):
         """The command prefix that runs a program inside the namespaces."""
-        return ["nsenter", "-t", str(self.xvfb.pid), "-m", "-n"]
+        # Entering a mount namespace resets the root to the namespace's own;
+        # inside a chroot that would hide the program, so keep the target's.
+        return ["nsenter", "-t", str(self.xvfb.pid), "-m", "-n", "--root", "--wd"]
 
     def run(self, argv, check=False):
         return super().run([*self.enter(), *argv], check)
