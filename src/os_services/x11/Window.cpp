@@ -25,33 +25,33 @@ bool HasWindowManager(Display* display) {
     return found;
 }
 
-// Asks the window manager to give the window the focus. Openbox, for one,
-// leaves a window that is mapped full screen without it.
-void Activate(Display* display, Window window) {
+// A request about the window to the window manager, which listens on the root.
+void SendToWindowManager(Display* display, Window window, const char* type, long l0, long l1, long l3 = 0) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = Intern(display, "_NET_ACTIVE_WINDOW");
+    event.xclient.message_type = Intern(display, type);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = 1;  // from a normal application
-    event.xclient.data.l[1] = CurrentTime;
+    event.xclient.data.l[0] = l0;
+    event.xclient.data.l[1] = l1;
+    event.xclient.data.l[3] = l3;
     XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask,
                &event);
+}
+
+// Asks the window manager to give the window the focus. Openbox, for one,
+// leaves a window that is mapped full screen without it.
+void Activate(Display* display, Window window) {
+    const long fromApplication = 1;
+    SendToWindowManager(display, window, "_NET_ACTIVE_WINDOW", fromApplication, CurrentTime);
 }
 
 // FLTK marks borderless windows as kept out of the taskbar; the program's
 // main window must stay reachable there.
 void KeepInTaskbar(Display* display, Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = Intern(display, "_NET_WM_STATE");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 0;  // _NET_WM_STATE_REMOVE
-    event.xclient.data.l[1] = static_cast<long>(Intern(display, "_NET_WM_STATE_SKIP_TASKBAR"));
-    event.xclient.data.l[3] = 1;  // from a normal application
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask,
-               &event);
+    const long remove = 0, fromApplication = 1;
+    SendToWindowManager(display, window, "_NET_WM_STATE", remove,
+                        static_cast<long>(Intern(display, "_NET_WM_STATE_SKIP_TASKBAR")), fromApplication);
 }
 
 // The screen the window's centre lies on.
