@@ -14,8 +14,9 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
   # End-to-end runs need a real window manager and a comma locale; the suite
-  # is Python and closes windows through the window manager with wmctrl.
-  packages+=(openbox locales-all python3 python3-numpy wmctrl)
+  # is Python and closes windows through the window manager with wmctrl;
+  # weston with Xwayland is the Wayland desktop it is tried under.
+  packages+=(openbox locales-all python3 python3-numpy wmctrl weston xwayland)
 elif [[ "${1:-}" == "--windows" ]]; then
   # The Windows build: mingw-w64 with POSIX threads (for std::thread), and
   # Wine to run its tests; without recommends the loader is /usr/lib/wine/wine64.

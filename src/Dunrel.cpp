@@ -4,12 +4,15 @@
 
 #include "Forms.h"
 #include "OsServices.h"
+#include "ProgramIcon.h"
 #include "RenderForm.h"
 #include "Renderer_Class.h"
 
 int main() {
     os::SetupHeap();
     forms::Application->Initialize();
+    forms::Application->SetWindowClass("dunrel");
+    forms::Application->SetIcon(kProgramIcon, kProgramIconSize);
     try {
         // Every window must be made with the visual the GL context needs.
         os::PrepareWindowVisual(CGLR::PixelFormatRequest());

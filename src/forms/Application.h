@@ -1,6 +1,7 @@
 // TApplication: the one application object, `forms::Application`.
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <vector>
@@ -25,6 +26,12 @@ public:
         reference = form;
         AddForm(form);
     }
+
+    // The name and the icon that desktops show for every window made from
+    // here on: the window class (the name, and its capitalised form) groups
+    // them and matches a desktop entry; the icon is a PNG file's bytes.
+    void SetWindowClass(const std::string& name);
+    void SetIcon(const unsigned char* png, std::size_t size);
 
     // Shows the main form and runs the message loop until it is closed,
     // then fires each form's OnDestroy and deletes the forms.

@@ -77,6 +77,8 @@ protected:
     virtual void BoundsChanged() {}
 
 private:
+    void RestackAfter();
+
     TControl* parent_;
     Fl_Widget* widget_;
     std::vector<TControl*> children_;

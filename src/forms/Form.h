@@ -15,13 +15,21 @@ class Fl_Window;
 
 namespace forms {
 
+enum TWindowState : std::uint8_t { wsNormal, wsMaximized };
+
 class TForm : public TControl {
 public:
     TForm();
     ~TForm() override;
 
     bool KeyPreview = false;
+    // Read when the native window is made: a maximised form appears
+    // borderless and covering the screen from its first map on.
+    TWindowState WindowState = wsNormal;
     TNotifyEvent OnCreate, OnDestroy;
+    // The window lost the keyboard focus: the key-ups and button-ups of
+    // whatever is held now go to another window.
+    TNotifyEvent OnDeactivate;
     TMouseEvent OnMouseDown, OnMouseUp;
     TMouseMoveEvent OnMouseMove;
     TKeyEvent OnKeyDown, OnKeyUp;

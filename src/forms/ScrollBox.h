@@ -10,9 +10,9 @@ class TScrollBox : public TControl {
 public:
     explicit TScrollBox(TControl* parent);
 
-    // The content's top at the client area's top, clamped to the content.
-    void ScrollTo(int y);
-    int ScrollY() const;
+    // The height of one line of the content, 13 by default: a notch of the
+    // wheel scrolls three, and the box stops only at whole lines.
+    void SetLineStep(int pixels);
 
     // Single is a 1-pixel line; None is the default.
     enum class TBorderStyle : std::uint8_t { None, Single };

@@ -43,6 +43,7 @@ TRenderForm::TRenderForm() {
     SetClientSize(928, 603);
     CenterOnScreen();
     KeyPreview = true;
+    WindowState = forms::wsMaximized;
 
     pCaption = NewPanel(this, 0, 0, 928, 41, kCaptionFont);
     pCaption->SetAlign(forms::TAlign::Top);
@@ -76,12 +77,17 @@ TRenderForm::TRenderForm() {
     ScrollBox2->SetBorderStyle(forms::TScrollBox::TBorderStyle::Single);
     Memo3 = NewMemo(ScrollBox2, 0, 0, 390, 500, ReferenceLines());
     Memo3->SetWordWrap(false);
+    // The wheel and the scroll bars move the texts by whole lines, so the
+    // light-parameter bars stay on their lines' rows.
+    ScrollBox1->SetLineStep(mSRC->LineHeight());
+    ScrollBox2->SetLineStep(Memo3->LineHeight());
 
     Timer1 = new forms::TTimer(this);
     Timer1->OnTimer = forms::TNotifyEvent::Bind<&TRenderForm::Timer1Timer>(this);
 
     OnCreate = forms::TNotifyEvent::Bind<&TRenderForm::FormCreate>(this);
     OnDestroy = forms::TNotifyEvent::Bind<&TRenderForm::FormDestroy>(this);
+    OnDeactivate = forms::TNotifyEvent::Bind<&TRenderForm::FormDeactivate>(this);
     // Replaced by the renderer's handler once there is a renderer.
     OnKeyPress = forms::TKeyPressEvent::Bind<&TRenderForm::FormKeyPress>(this);
 }
@@ -122,6 +128,25 @@ void TRenderForm::FormDestroy(forms::TObject*) {
     Renderer->Terminate();
     Renderer->Free();  // waits for the thread, running its last steps
     Renderer = nullptr;
+}
+
+void TRenderForm::FormDeactivate(forms::TObject*) {
+    if (!Renderer) return;
+    // The ups of what is held now go to another window: deliver them here,
+    // or a walk key walks on and a drag turns on with nothing held.
+    CGLR* r = Renderer;
+    for (int code = 0; code < 65536; ++code) {
+        if (!r->Keys[code]) continue;
+        forms::Word key = static_cast<forms::Word>(code);
+        r->KeyUp(this, key, 0);
+    }
+    // Middle first: the left button counts as the middle slot while the
+    // right one is down, so each release must find the slot it names.
+    const forms::TMouseButton buttons[] = {forms::mbMiddle, forms::mbRight, forms::mbLeft};
+    const int slots[] = {2, 1, 0};
+    for (int i = 0; i < 3; ++i)
+        if (r->ButtonDown[slots[i]])
+            r->MouseUp(this, buttons[i], 0, r->LastPos[slots[i]].x, r->LastPos[slots[i]].y);
 }
 
 void TRenderForm::Timer1Timer(forms::TObject*) {

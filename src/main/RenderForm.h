@@ -54,6 +54,8 @@ public:
 
     void FormCreate(forms::TObject* Sender);
     void FormDestroy(forms::TObject* Sender);
+    // Releases every key and button the renderer holds.
+    void FormDeactivate(forms::TObject* Sender);
     void Timer1Timer(forms::TObject* Sender);
 
     // The light-parameter scroll bars' handlers.

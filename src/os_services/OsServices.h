@@ -28,11 +28,13 @@ using DWORD = std::uint32_t;
 using BOOL = int;
 
 // ---- windows -------------------------------------------------------------
+constexpr int SW_SHOWNORMAL = 1;
 constexpr int SW_SHOWMAXIMIZED = 3;
 
-// The native id of a form-library window, creating its native window first
-// when it has none yet.
-HWND WindowHandle(FormWindow* window);
+// The native id of a form-library window. One that has no native window yet
+// is created and shown as `command` says: SW_SHOWMAXIMIZED maps it the first
+// time already as ShowWindow would leave it, never at its design size.
+HWND WindowHandle(FormWindow* window, int command = SW_SHOWNORMAL);
 // SW_SHOWMAXIMIZED: shows the window at once, borderless and covering the
 // screen, still listed in the taskbar; its reported sizes are then the
 // screen's.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <FL/Fl.H>
+#include <FL/Fl_Scroll.H>
 #include <FL/Fl_Window.H>
 
 #include <cstring>
@@ -192,6 +193,43 @@ TEST_F(Forms, TimerFiresWhileEnabledAtItsInterval) {
     EXPECT_EQ(o.ticks, 0);
 }
 
+// ---- scroll boxes ------------------------------------------------------------
+
+TEST_F(Forms, ScrollBoxScrollsByWholeLinesThreeANotchInsideItsContent) {
+    auto* box = new TScrollBox(&form);
+    box->SetBounds(0, 0, 200, 100);
+    auto* memo = new TMemo(box);
+    memo->SetBounds(0, 0, 180, 400);  // 300 px below the visible area
+    ShowForm();
+    auto* area = static_cast<Fl_Scroll*>(box->Widget());
+    auto wheel = [&](int notches) {
+        Fl::e_dx = 0;
+        Fl::e_dy = notches;
+        Fl::e_x = Fl::e_x_root = 50;
+        Fl::e_y = Fl::e_y_root = 50;
+        Fl::handle(FL_MOUSEWHEEL, form.Window());
+        Fl::flush();
+        return area->yposition();
+    };
+    EXPECT_EQ(wheel(1), 39);
+    EXPECT_EQ(wheel(2), 117);
+    EXPECT_EQ(wheel(-1), 78);
+    EXPECT_EQ(wheel(-9), 0);
+    EXPECT_EQ(wheel(50), 299);  // the last whole line within the 300 px
+
+    // The thumb dragged between lines lands on one.
+    area->scrollbar.value(100);
+    area->scrollbar.do_callback();
+    EXPECT_EQ(area->yposition(), 91);
+    area->scrollbar.value(500);
+    area->scrollbar.do_callback();
+    EXPECT_EQ(area->yposition(), 299);
+
+    box->SetLineStep(10);
+    EXPECT_EQ(area->yposition(), 290);
+    EXPECT_EQ(wheel(-1), 260);
+}
+
 // ---- the form -------------------------------------------------------------------
 
 struct InputLog : TObject {
@@ -257,6 +295,38 @@ TEST_F(FormInput, MouseOverAVisiblePanelNeverReachesTheForm) {
     ASSERT_GE(log.events.size(), 2u);
     EXPECT_EQ(log.events[0], "down 0 8 250,100");
     EXPECT_EQ(log.events[1], "up 0 250,100");
+}
+
+TEST_F(FormInput, SideButtonsAreNoPressOfAnyButtonOverTheFormOrAControl) {
+    auto* bar = new TScrollBar(panel);
+    bar->SetBounds(10, 120, 150, 16);
+    ShowForm();
+    for (int button : {8, 9}) {
+        for (auto [x, y] : {std::pair{50, 60}, {200 + 150, 120 + 8}}) {  // the form, the bar's right arrow
+            Mouse(FL_PUSH, x, y, button);
+            Mouse(FL_DRAG, x + 30, y, button);
+            Mouse(FL_RELEASE, x + 30, y, button);
+        }
+    }
+    EXPECT_EQ(bar->Position(), 0);
+    for (const std::string& e : log.events) EXPECT_EQ(e.rfind("move", 0), 0u) << e;
+
+    log.events.clear();
+    Mouse(FL_PUSH, 50, 60, FL_MIDDLE_MOUSE);
+    Mouse(FL_RELEASE, 50, 60, FL_MIDDLE_MOUSE);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"down 2 32 50,60", "up 2 50,60"}));
+}
+
+TEST_F(FormInput, FocusLossOfTheWindowIsReportedOnce) {
+    struct Count : TObject {
+        int n = 0;
+        void Lost(TObject*) { ++n; }
+    } count;
+    form.OnDeactivate = TNotifyEvent::Bind<&Count::Lost>(&count);
+    Fl::handle(FL_FOCUS, form.Window());
+    EXPECT_EQ(count.n, 0);
+    Fl::handle(FL_UNFOCUS, form.Window());
+    EXPECT_EQ(count.n, 1);
 }
 
 TEST_F(FormInput, KeysArePreviewedWhicheverControlHasTheFocus) {

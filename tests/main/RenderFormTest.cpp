@@ -5,6 +5,8 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
+#include <algorithm>
+
 #include <cstring>
 #include <regex>
 
@@ -15,6 +17,9 @@
 #include "MyRenderer.h"
 #include "RenderForm.h"
 #include "Waits.h"
+
+// Last: it brings in Xlib, whose macros clash with the form layer's names.
+#include <FL/fl_draw.H>
 
 namespace {
 
@@ -85,6 +90,45 @@ TEST_F(RenderFormTest, TheReadoutTimerWritesTheFrameRate) {
     EXPECT_GT(form->lFPS->Width(), 0);
 }
 
+// The yellow ink in each column of the readout panel, as drawn on screen.
+std::vector<int> InkColumns(forms::TPanel* panel) {
+    auto* window = static_cast<Fl_Window*>(panel->Widget());
+    window->wait_for_expose();
+    Fl::flush();
+    window->make_current();
+    std::vector<unsigned char> rgb(panel->Width() * panel->Height() * 3);
+    fl_read_image(rgb.data(), 0, 0, panel->Width(), panel->Height());
+    std::vector<int> ink(panel->Width(), 0);
+    for (int y = 1; y < panel->Height() - 1; ++y)  // inside the bevel
+        for (int x = 1; x < panel->Width() - 1; ++x) {
+            const unsigned char* p = &rgb[(y * panel->Width() + x) * 3];
+            if (p[2] < 100) ink[x] = std::max<int>(ink[x], std::min(p[0], p[1]));
+        }
+    return ink;
+}
+
+TEST_F(RenderFormTest, TheReadoutIsDrawnAtItsDesignPlacesInsideItsPanel) {
+    for (const char* rate : {"999.9", "121.0"}) {
+        SCOPED_TRACE(rate);
+        form->lFPS->SetCaption(rate);
+        form->pFPS->Widget()->redraw();
+        Fl::flush();
+        std::vector<int> ink = InkColumns(form->pFPS);
+        auto first = std::find_if(ink.begin(), ink.end(), [](int v) { return v > 64; }) - ink.begin();
+        EXPECT_NEAR(first, 3, 1) << "the first ink column of \"FPS:\"";
+        // The colon is the last ink before the readout, and drawn in full.
+        int colon = 0;
+        for (int x = 3; x < form->lFPS->Left(); ++x) colon = ink[x] > 64 ? x : colon;
+        EXPECT_GT(ink[colon], 200) << "the colon at x = " << colon;
+        EXPECT_GE(colon, form->lFPS->Left() - 5);
+        // All of the readout's ink lies inside the bevel, none at the edge.
+        int last = 0;
+        for (int x = 0; x < int(ink.size()); ++x) last = ink[x] > 64 ? x : last;
+        EXPECT_LT(last, form->pFPS->Width() - 1);
+        EXPECT_LE(form->lFPS->Left() + form->lFPS->Width(), form->pFPS->Width() - 1);
+    }
+}
+
 TEST_F(RenderFormTest, MouseOverAPanelMissesTheRendererOverThePictureItHits) {
     CmyRenderer& r = *form->Renderer;
     const int overHelp[] = {50, 100}, overCaption[] = {sw / 2, 20};
@@ -124,6 +168,27 @@ TEST_F(RenderFormTest, KeysReachTheRendererWhicheverControlHasTheFocusAndEscapeD
     Key(FL_KEYDOWN, FL_Escape, "\033");
     EXPECT_FALSE(form->CloseRequested());
     EXPECT_TRUE(form->Window()->shown());
+}
+
+TEST_F(RenderFormTest, FocusLossReleasesEveryHeldKeyAndButton) {
+    CmyRenderer& r = *form->Renderer;
+    const int x = sw / 2, y = sh / 2;  // over the picture
+    Key(FL_KEYDOWN, 'w', "w");
+    Key(FL_KEYDOWN, 'a', "a");
+    SendMouse(form->Window(), FL_PUSH, x, y, FL_RIGHT_MOUSE);
+    SendMouse(form->Window(), FL_PUSH, x, y, FL_LEFT_MOUSE);  // with the right held: the middle slot
+    SendMouse(form->Window(), FL_DRAG, x + 7, y, FL_LEFT_MOUSE);
+    ASSERT_TRUE(r.Keys['W'] && r.Keys['A'] && r.ButtonDown[1] && r.ButtonDown[2]);
+    ASSERT_FALSE(r.ButtonDown[3]);
+
+    Fl::handle(FL_UNFOCUS, form->Window());
+    EXPECT_FALSE(r.Keys['W']);
+    EXPECT_FALSE(r.Keys['A']);
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_FALSE(r.ButtonDown[slot]) << slot;
+        EXPECT_EQ(r.DragDelta[slot].x, 0) << slot;  // no turn left waiting for the camera
+    }
+    EXPECT_TRUE(r.ButtonDown[3]);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_PNG_Image.H>
 #include <FL/Fl_Window.H>
 
 #include <cerrno>
@@ -34,6 +35,14 @@ void TApplication::Initialize() {
 
     Fl::event_dispatch(TForm::Dispatch);
     if (Title.empty()) Title = program_invocation_short_name;
+}
+
+void TApplication::SetWindowClass(const std::string& name) { Fl_Window::default_xclass(name.c_str()); }
+
+void TApplication::SetIcon(const unsigned char* png, std::size_t size) {
+    // FLTK turns the picture into the window property at once.
+    Fl_PNG_Image icon(nullptr, png, static_cast<int>(size));
+    if (icon.w() > 0 && icon.h() > 0) Fl_Window::default_icon(&icon);
 }
 
 void TApplication::AddForm(TForm* form) {

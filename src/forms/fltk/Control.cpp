@@ -2,6 +2,9 @@
 
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Widget.H>
+#include <FL/Fl_Window.H>
+
+#include <algorithm>
 
 #include "FltkGlue.h"
 
@@ -52,11 +55,25 @@ bool TControl::Visible() const { return widget_->visible() != 0; }
 
 void TControl::SetVisible(bool visible) {
     if (visible == Visible()) return;
-    if (visible)
+    if (visible) {
         widget_->show();
-    else
+        RestackAfter();
+    } else {
         widget_->hide();
+    }
     if (parent_) parent_->widget_->redraw();
+}
+
+void TControl::RestackAfter() {
+    // A child window shown again is a new native window, stacked above its
+    // siblings. Raising the later ones again, in order, keeps every panel
+    // over the same panels as before, whatever was hidden and shown.
+    if (!parent_ || !widget_->as_window()) return;
+    auto self = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+    for (auto it = self + 1; it < parent_->children_.end(); ++it) {
+        Fl_Window* later = (*it)->widget_->as_window();
+        if (later && later->shown()) later->show();  // raises a shown window
+    }
 }
 
 void TControl::SetAlign(TAlign align) {

@@ -102,9 +102,16 @@ TForm::~TForm() {
 Fl_Window* TForm::Window() const { return static_cast<Fl_Window*>(Widget()); }
 Fl_Group* TForm::ClientGroup() const { return Window(); }
 
-os::HWND TForm::Handle() { return os::WindowHandle(Window()); }
+os::HWND TForm::Handle() {
+    return os::WindowHandle(Window(), WindowState == wsMaximized ? os::SW_SHOWMAXIMIZED : os::SW_SHOWNORMAL);
+}
 
-void TForm::Show() { Window()->show(); }
+void TForm::Show() {
+    if (Window()->shown())
+        Window()->show();
+    else
+        Handle();
+}
 
 void TForm::Close() {
     closeRequested_ = true;
@@ -166,8 +173,30 @@ bool TForm::KeyUp() {
 }
 
 // Sees every event before FLTK routes it, so a previewing form gets the
-// keys before its focused control.
+// keys before its focused control, and a form hears of its focus loss,
+// which FLTK routes only to the focused control.
 int TForm::Dispatch(int event, Fl_Window* window) {
+    // X numbers the wheel 4-7 and the side buttons from 8; FLTK turns the
+    // wheel into its own event but hands the side buttons on as presses,
+    // which controls would take for the left button.
+    if ((event == FL_PUSH || event == FL_RELEASE) && (Fl::event_button() < 1 || Fl::event_button() > 3))
+        return 1;
+    // While a modal box shows, FLTK drops the close requests of the other
+    // windows. A form takes its own all the same, and the loop acts on it
+    // once the box is gone.
+    if (event == FL_CLOSE && window && Fl::modal() && window != Fl::modal()) {
+        if (auto* fw = dynamic_cast<FormWindow*>(window)) {
+            TForm* form = fw->Owner();
+            if (form && !form->destroyed_) form->Close();
+            return 1;
+        }
+    }
+    if (event == FL_UNFOCUS && window) {
+        if (auto* fw = dynamic_cast<FormWindow*>(window->top_window())) {
+            TForm* form = fw->Owner();
+            if (form && !form->destroyed_ && form->OnDeactivate) form->OnDeactivate(form);
+        }
+    }
     if ((event == FL_KEYDOWN || event == FL_KEYUP) && window) {
         if (auto* fw = dynamic_cast<FormWindow*>(window->top_window())) {
             TForm* form = fw->Owner();

@@ -4,7 +4,22 @@
 
 namespace forms {
 
-TLabel::TLabel(TControl* parent) : TControl(parent, new Fl_Box(0, 0, 65, 13)) {
+namespace {
+
+// FLTK insets a left-aligned label by 3 pixels; a label's text starts at
+// its left edge, where the design put it.
+class LabelBox : public Fl_Box {
+public:
+    LabelBox() : Fl_Box(0, 0, 65, 13) {}
+    void draw() override {
+        draw_box();
+        draw_label(x(), y(), w(), h());
+    }
+};
+
+}  // namespace
+
+TLabel::TLabel(TControl* parent) : TControl(parent, new LabelBox()) {
     Widget()->box(FL_FLAT_BOX);
     Widget()->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
     StyleChanged();

@@ -15,6 +15,11 @@ public:
         end();
         resizable(nullptr);
         box(FL_NO_BOX);
+        scrollbar.linesize(lineStep);
+        scrollbar.callback([](Fl_Widget* bar, void*) {
+            auto* area = static_cast<Area*>(bar->parent());
+            area->ScrollToY(int(static_cast<Fl_Scrollbar*>(bar)->value()));
+        });
     }
 
     // Content height below the visible area's top, for clamping.
@@ -31,12 +36,20 @@ public:
         return std::max(0, bottom - bh);
     }
 
-    void ScrollToY(int y) { scroll_to(xposition(), std::clamp(y, 0, MaxScrollY())); }
+    // Always a whole number of lines from the top, inside the content.
+    void ScrollToY(int y) {
+        int top = std::clamp(y, 0, MaxScrollY());
+        top -= top % lineStep;
+        if (top != yposition())
+            scroll_to(xposition(), top);
+        else
+            redraw();  // puts a dragged thumb back on the line
+    }
 
     int handle(int event) override {
         // The box scrolls on the wheel wherever the pointer is inside it.
         if (event == FL_MOUSEWHEEL && Fl::event_dy() != 0) {
-            ScrollToY(yposition() + Fl::event_dy() * scrollbar.linesize());
+            ScrollToY(yposition() + Fl::event_dy() * kLinesPerNotch * lineStep);
             return 1;
         }
         return Fl_Scroll::handle(event);
@@ -48,6 +61,9 @@ public:
         if (damage() & FL_DAMAGE_CHILD) clear_damage(damage() | FL_DAMAGE_ALL);
         Fl_Scroll::draw();
     }
+
+    static constexpr int kLinesPerNotch = 3;
+    int lineStep = 13;
 };
 
 namespace {
@@ -56,9 +72,12 @@ Fl_Scroll* AreaOf(Fl_Widget* widget) { return static_cast<Fl_Scroll*>(widget); }
 
 TScrollBox::TScrollBox(TControl* parent) : TControl(parent, new Area()) { StyleChanged(); }
 
-void TScrollBox::ScrollTo(int y) { static_cast<Area*>(Widget())->ScrollToY(y); }
-
-int TScrollBox::ScrollY() const { return AreaOf(Widget())->yposition(); }
+void TScrollBox::SetLineStep(int pixels) {
+    auto* area = static_cast<Area*>(Widget());
+    area->lineStep = std::max(pixels, 1);
+    area->scrollbar.linesize(area->lineStep);
+    area->ScrollToY(area->yposition());
+}
 
 void TScrollBox::SetBorderStyle(TBorderStyle style) {
     Widget()->box(style == TBorderStyle::Single ? FL_BORDER_BOX : FL_NO_BOX);

@@ -3,7 +3,9 @@
 
 namespace os {
 
-HWND WindowHandle(FormWindow* window) {
+// A Win32 form always has its native window already; showing it is
+// ShowWindow's, so the command has nothing left to do here.
+HWND WindowHandle(FormWindow* window, int /*command*/) {
     if (window == nullptr || !IsWindow(window)) {
         ::SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;

@@ -27,6 +27,24 @@ int ConnectionLost(Display*) {
     _exit(1);
 }
 
+int (*otherErrors)(Display*, XErrorEvent*) = nullptr;
+
+// The program never draws into a window it has destroyed itself, so a
+// window of its own that the server no longer knows was destroyed by
+// another client: nothing can be shown any more. Say so in one line and end,
+// instead of Xlib's dump of the failed request. Handlers may make no
+// requests, so the window is looked up in FLTK's own list.
+int ProgramErrors(Display* display, XErrorEvent* event) {
+    bool ours = fl_find(event->resourceid) != nullptr;
+    if (ours && (event->error_code == BadWindow || event->error_code == BadDrawable)) {
+        static const char message[] = "dunrel: the window was destroyed from outside the program.\n";
+        ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+        (void)written;
+        _exit(1);
+    }
+    return otherErrors ? otherErrors(display, event) : 0;
+}
+
 }  // namespace
 
 Display* OpenDisplay() {
@@ -40,6 +58,7 @@ Display* OpenDisplay() {
         }
         fl_open_display(display);
         XSetIOErrorHandler(ConnectionLost);
+        otherErrors = XSetErrorHandler(ProgramErrors);
     }
     return fl_display;
 }

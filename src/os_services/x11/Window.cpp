@@ -25,6 +25,20 @@ bool HasWindowManager(Display* display) {
     return found;
 }
 
+// Asks the window manager to give the window the focus. Openbox, for one,
+// leaves a window that is mapped full screen without it.
+void Activate(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = Intern(display, "_NET_ACTIVE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1;  // from a normal application
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask,
+               &event);
+}
+
 // FLTK marks borderless windows as kept out of the taskbar; the program's
 // main window must stay reachable there.
 void KeepInTaskbar(Display* display, Window window) {
@@ -40,16 +54,48 @@ void KeepInTaskbar(Display* display, Window window) {
                &event);
 }
 
+// The screen the window's centre lies on.
+void ScreenOf(Fl_Window* window, int& x, int& y, int& w, int& h) {
+    Fl::screen_xywh(x, y, w, h, window->x() + window->w() / 2, window->y() + window->h() / 2);
+}
+
+// Borderless at the screen's size and, under a window manager, with the
+// full-screen state among its initial properties. Some window managers
+// (weston's) honour that state only when a window is first mapped with it.
+// Without one, FLTK's full-screen would grab the keyboard; the size is enough.
+void PrepareMaximized(Display* display, Fl_Window* window) {
+    int x, y, w, h;
+    ScreenOf(window, x, y, w, h);
+    window->border(0);
+    window->resize(x, y, w, h);
+    if (HasWindowManager(display)) window->fullscreen();
+}
+
+bool IsMaximized(Display* display, Fl_Window* window) {
+    int x, y, w, h;
+    ScreenOf(window, x, y, w, h);
+    return window->shown() && !window->border() && window->x() == x && window->y() == y && window->w() == w &&
+           window->h() == h && (window->fullscreen_active() || !HasWindowManager(display));
+}
+
 }  // namespace
 
-HWND WindowHandle(Fl_Window* window) {
+HWND WindowHandle(Fl_Window* window, int command) {
     if (window == nullptr) {
         SetLastError(ERROR_INVALID_WINDOW);
         return 0;
     }
     if (!window->shown()) {
-        if (OpenDisplay() == nullptr) return 0;
+        Display* display = OpenDisplay();
+        if (display == nullptr) return 0;
+        // The first map is the one every window manager honours: make it in
+        // the window's final form, never at its design size.
+        if (command == SW_SHOWMAXIMIZED) PrepareMaximized(display, window);
         window->show();
+        if (command == SW_SHOWMAXIMIZED) {
+            KeepInTaskbar(display, fl_xid(window));
+            if (window->fullscreen_active()) Activate(display, fl_xid(window));
+        }
     }
     return fl_xid(window);
 }
@@ -62,17 +108,16 @@ BOOL ShowWindow(HWND handle, int command) {
         SetLastError(ERROR_INVALID_WINDOW);
         return false;
     }
-    if (command != SW_SHOWMAXIMIZED) {
+    if (command != SW_SHOWMAXIMIZED || IsMaximized(display, window)) {
         window->show();
         return true;
     }
+    // Shown before at another size: the best a running window can do.
     int x, y, w, h;
-    Fl::screen_xywh(x, y, w, h, window->x() + window->w() / 2, window->y() + window->h() / 2);
+    ScreenOf(window, x, y, w, h);
     window->border(0);
     window->resize(x, y, w, h);
     window->show();
-    // Under a window manager the full-screen state keeps it from moving the
-    // window off the panels' area; without one the borderless size is enough.
     if (HasWindowManager(display)) {
         window->fullscreen();
         window->resize(x, y, w, h);

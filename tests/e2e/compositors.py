@@ -1,0 +1,103 @@
+"""Wayland compositors with Xwayland, each run in a private mount and network
+namespace: its own /tmp (so its own X display numbers), runtime folder and
+D-Bus session. Tests reach its X display by entering the namespace."""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+
+from harness import XServer, wait_until
+
+# Runs inside the new namespaces: a private /tmp with the session's folder
+# bound back into it, an X socket folder, and the runtime folder.
+_SETUP = r"""
+set -e
+exec 3<"$1"
+mount -t tmpfs tmpfs /tmp
+mkdir -p "$1"
+mount --no-canonicalize --bind /proc/self/fd/3 "$1"
+exec 3<&-
+mkdir -m 1777 /tmp/.X11-unix
+mkdir -m 700 "$1/run"
+export XDG_RUNTIME_DIR="$1/run"
+shift
+exec "$@"
+"""
+
+WESTON = ["weston", "--backend=headless-backend.so", "--xwayland", "--socket=dunrel-wl"]
+MUTTER = ["dbus-run-session", "--", "mutter", "--wayland", "--headless", "--wayland-display=dunrel-wl"]
+
+
+def namespaces_available():
+    probe = subprocess.run(["unshare", "-m", "-n", "true"], capture_output=True)
+    return os.geteuid() == 0 and probe.returncode == 0
+
+
+class Compositor(XServer):
+    """A compositor and its Xwayland, with the same queries as XServer."""
+
+    def __init__(self, argv, size="1280x1024"):
+        self.width, self.height = (int(v) for v in size.split("x")[:2])
+        self.dir = tempfile.mkdtemp(prefix="dunrel-e2e-")
+        if argv[0] == "weston":
+            argv = [*argv, f"--width={self.width}", f"--height={self.height}"]
+        else:
+            argv = [*argv, "--virtual-monitor", f"{self.width}x{self.height}"]
+        self.log_path = os.path.join(self.dir, "compositor.log")
+        with open(self.log_path, "wb") as log:
+            # A session of its own, so close() ends every process it starts.
+            self.xvfb = subprocess.Popen(
+                ["unshare", "-m", "-n", "--propagation", "private", "sh", "-c", _SETUP, "sh",
+                 self.dir, *argv],
+                stdout=log, stderr=log, stdin=subprocess.DEVNULL, start_new_session=True)
+        self.wm = None
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=os.path.join(self.dir, "run"))
+        self.env.pop("XAUTHORITY", None)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.display = wait_until(self._announced_display, what=f"{argv[0]}'s X display")
+        self.env["DISPLAY"] = self.display
+        if argv[0] != "weston":
+            # mutter makes an authority file for its Xwayland.
+            run = os.path.join(self.dir, "run")
+            auth = wait_until(lambda: [f for f in os.listdir(run) if "Xwaylandauth" in f],
+                              what="mutter's X authority file")
+            self.env["XAUTHORITY"] = os.path.join(run, auth[0])
+        # Programs start once the desktop's window manager runs, as a user's do.
+        wait_until(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
+                   what=f"{argv[0]}'s window manager on {self.display}")
+
+    def _announced_display(self):
+        if self.xvfb.poll() is not None:
+            raise AssertionError(f"the compositor ended with status {self.xvfb.returncode}: "
+                                 f"{self.log()[-2000:]}")
+        match = re.search(r"(?:listening on display|public X11 display) (:\d+)", self.log())
+        return match.group(1) if match else None
+
+    def log(self):
+        with open(self.log_path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def enter(self):
+        """The command prefix that runs a program inside the namespaces."""
+        return ["nsenter", "-t", str(self.xvfb.pid), "-m", "-n"]
+
+    def run(self, argv, check=False):
+        return super().run([*self.enter(), *argv], check)
+
+    def parent(self, wid):
+        out = self.run(["xwininfo", "-tree", "-id", wid])
+        match = re.search(r"Parent window id: (0x[0-9a-f]+)", out)
+        return match.group(1) if match else None
+
+    def close(self):
+        if self.xvfb.poll() is None:
+            os.killpg(self.xvfb.pid, signal.SIGTERM)
+            try:
+                self.xvfb.wait(5)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.xvfb.pid, signal.SIGKILL)
+                self.xvfb.wait()
+        shutil.rmtree(self.dir, ignore_errors=True)
