@@ -1,33 +1,11 @@
-#include "KeyCodes.h"
-
 #include <FL/Enumerations.H>
 
-namespace forms {
+#include "FltkGlue.h"
+#include "KeyCodes.h"
 
-namespace {
-
-Word Punctuation(int key) {
-    switch (key) {
-    case ';': return 0xBA;
-    case '=': return 0xBB;
-    case ',': return 0xBC;
-    case '-': return 0xBD;
-    case '.': return 0xBE;
-    case '/': return 0xBF;
-    case '`': return 0xC0;
-    case '[': return 0xDB;
-    case '\\': return 0xDC;
-    case ']': return 0xDD;
-    case '\'': return 0xDE;
-    default: return 0;
-    }
-}
-
-}  // namespace
+namespace forms::fltk {
 
 Word VirtualKey(int key) {
-    if (key >= 'a' && key <= 'z') return Word(key - 'a' + 'A');
-    if ((key >= '0' && key <= '9') || key == ' ') return Word(key);
     if (key >= FL_F + 1 && key <= FL_F + 24) return Word(VK_F1 + key - (FL_F + 1));
     if (key >= FL_KP + '0' && key <= FL_KP + '9') return Word(VK_NUMPAD0 + key - (FL_KP + '0'));
     switch (key) {
@@ -65,7 +43,7 @@ Word VirtualKey(int key) {
     case FL_KP + '/': return VK_DIVIDE;
     case FL_Num_Lock: return VK_NUMLOCK;
     case FL_Scroll_Lock: return VK_SCROLL;
-    default: return Punctuation(key);
+    default: return CharacterKey(key);
     }
 }
 
@@ -81,4 +59,4 @@ TShiftState ShiftState(int state, bool doubleClick) {
     return s;
 }
 
-}  // namespace forms
+}  // namespace forms::fltk
