@@ -2,6 +2,7 @@
 namespace: its own /tmp (so its own X display numbers), runtime folder and
 D-Bus session. Tests reach its X display by entering the namespace."""
 
+import ctypes
 import os
 import re
 import shutil
@@ -31,6 +32,12 @@ WESTON = ["weston", "--backend=headless-backend.so", "--xwayland", "--socket=dun
 MUTTER = ["dbus-run-session", "--", "mutter", "--wayland", "--headless", "--wayland-display=dunrel-wl"]
 
 
+def _end_with_the_test():
+    # A test runner killed at its time-out takes the compositor with it
+    # (PR_SET_PDEATHSIG); its own clients end when their server goes.
+    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGKILL)
+
+
 def namespaces_available():
     probe = subprocess.run(["unshare", "-m", "-n", "true"], capture_output=True)
     return os.geteuid() == 0 and probe.returncode == 0
@@ -52,7 +59,8 @@ class Compositor(XServer):
             self.xvfb = subprocess.Popen(
                 ["unshare", "-m", "-n", "--propagation", "private", "sh", "-c", _SETUP, "sh",
                  self.dir, *argv],
-                stdout=log, stderr=log, stdin=subprocess.DEVNULL, start_new_session=True)
+                stdout=log, stderr=log, stdin=subprocess.DEVNULL, start_new_session=True,
+                preexec_fn=_end_with_the_test)
         self.wm = None
         self.env = dict(os.environ, XDG_RUNTIME_DIR=os.path.join(self.dir, "run"))
         self.env.pop("XAUTHORITY", None)

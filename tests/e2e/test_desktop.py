@@ -19,7 +19,13 @@ class Input(AppTestCase):
                    what="the first frames")
 
     def picture(self):
-        return Picture(self.server, list(self.layout.values()))
+        """The picture at rest; the first frames may still be settling."""
+        def at_rest():
+            try:
+                return Picture(self.server, list(self.layout.values()))
+            except AssertionError:
+                return None
+        return wait_until(at_rest, what="a picture at rest")
 
     def drag(self, button, x, y, dx, dy):
         # Separate motions with pauses: merged motion gives the program no drag.
