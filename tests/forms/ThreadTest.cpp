@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <vector>
 
@@ -99,15 +100,16 @@ TEST(TThread, OnTheMainThreadSynchronizeRunsAtOnce) {
 }
 
 // Each hand-over wakes a main thread that sleeps until woken, as a message
-// loop does.
+// loop does; one that sleeps through a call would leave the body waiting.
 TEST(TThread, HandOversWakeTheMainLoop) {
+    while (WaitForWakeUp(std::chrono::milliseconds(0))) {}  // those of the tests before
     Log log;
     auto* t = new CallingThread(log, 20);
     t->Resume();
-    WaitUntil([&] { return log.closed; }, "the closing call",
-              [] {
-                  if (WaitForWakeUp()) forms::TThread::CheckSynchronize();
-              });
+    auto loop = [] {
+        if (WaitForWakeUp()) forms::TThread::CheckSynchronize();
+    };
+    WaitUntil([&] { return log.closed; }, "the closing call", loop);
     t->Free();
     EXPECT_EQ(log.ran.size(), 20u);
 }
