@@ -12,7 +12,7 @@ namespace forms {
 
 class TApplication : public TObject {
 public:
-    // Takes the FLTK lock for other threads' wake-ups and reads the user's
+    // Readies the toolkit for other threads' wake-ups and reads the user's
     // decimal separator; numbers keep being parsed and printed in the "C"
     // locale. Call before anything else of the form layer.
     void Initialize();

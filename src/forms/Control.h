@@ -1,5 +1,6 @@
-// TControl: the base of every visible component. It wraps one FLTK widget;
-// the parent owns its children and deletes them with itself.
+// TControl: the base of every visible component. It wraps one native
+// control of the toolkit's half; the parent owns its children and deletes
+// them with itself.
 #pragma once
 
 #include <memory>
@@ -8,10 +9,10 @@
 #include "Classes.h"
 #include "Graphics.h"
 
-class Fl_Widget;
-class Fl_Group;
-
 namespace forms {
+
+// The toolkit's part of a control; each half of the form layer defines it.
+struct NativeControl;
 
 enum class TAlign : std::uint8_t { None, Top, Client };
 
@@ -50,21 +51,19 @@ public:
 
     int Tag = 0;
 
-    // The FLTK widget, for the form layer and for tests.
-    Fl_Widget* Widget() const { return widget_; }
+    // The toolkit's part, for the form layer's half and its tests.
+    NativeControl& Native() const { return *native_; }
 
     // Components without a visible part (timers) owned by this control.
     void Own(TObject* component);
 
 protected:
-    // Takes the widget, which must not belong to any group yet, and puts it
-    // into the parent's client group; the widget's initial colour and font
+    // Takes the native part, which must not belong to any parent yet, and
+    // puts it into the parent's client area; its initial colour and font
     // come from the parent.
-    TControl(TControl* parent, Fl_Widget* widget);
+    TControl(TControl* parent, std::unique_ptr<NativeControl> native);
 
-    // Where children's widgets live, and the FLTK position of the client
-    // area's origin; null for a control that takes no children.
-    virtual Fl_Group* ClientGroup() const { return nullptr; }
+    // The native position of the client area's origin.
     virtual int ClientOriginX() const { return 0; }
     virtual int ClientOriginY() const { return 0; }
     // The client area in the control's own coordinates.
@@ -80,7 +79,7 @@ private:
     void RestackAfter();
 
     TControl* parent_;
-    Fl_Widget* widget_;
+    std::unique_ptr<NativeControl> native_;
     std::vector<TControl*> children_;
     std::vector<std::unique_ptr<TObject>> components_;
     TAlign align_ = TAlign::None;

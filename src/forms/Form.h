@@ -11,8 +11,6 @@
 #include "Control.h"
 #include "OsServices.h"
 
-class Fl_Window;
-
 namespace forms {
 
 enum TWindowState : std::uint8_t { wsNormal, wsMaximized };
@@ -54,11 +52,6 @@ public:
     // Paint Color under the controls; off by default.
     void SetOpaque(bool opaque);
 
-    Fl_Window* Window() const;
-
-protected:
-    Fl_Group* ClientGroup() const override;
-
 private:
     class FormWindow;
     friend class TApplication;
@@ -69,7 +62,6 @@ private:
     // handler swallowed the key.
     bool KeyDown();
     bool KeyUp();
-    static int Dispatch(int event, Fl_Window* window);
 
     std::string caption_;
     bool closeRequested_ = false;

@@ -1,5 +1,6 @@
 // The form layer: forms, panels, memos, scroll boxes, scroll bars, labels,
-// timers and the application object, on FLTK.
+// timers and the application object, over the toolkit half the platform
+// builds (fltk/ on Linux).
 #pragma once
 
 #include "Application.h"

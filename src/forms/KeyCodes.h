@@ -1,4 +1,4 @@
-// Virtual-key codes and the conversion from FLTK's key and state values.
+// Virtual-key codes, and the codes of the keys that type a character.
 #pragma once
 
 #include "Classes.h"
@@ -13,10 +13,8 @@ constexpr Word VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10,
                VK_ADD = 0x6B, VK_SUBTRACT = 0x6D, VK_DECIMAL = 0x6E, VK_DIVIDE = 0x6F, VK_F1 = 0x70,
                VK_NUMLOCK = 0x90, VK_SCROLL = 0x91;
 
-// The code of an FLTK key (Fl::event_key()); 0 for a key without one.
-Word VirtualKey(int fltkKey);
-
-// The shift state of an FLTK event state (Fl::event_state()).
-TShiftState ShiftState(int fltkState, bool doubleClick = false);
+// The code of the key that types `c` unshifted on a US layout: letters
+// (either case), digits, space and the punctuation keys; 0 for any other.
+Word CharacterKey(int c);
 
 }  // namespace forms

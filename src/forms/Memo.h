@@ -7,8 +7,6 @@
 #include "Control.h"
 #include "Strings.h"
 
-class Fl_Text_Buffer;
-
 namespace forms {
 
 class TMemo : public TControl {
@@ -32,7 +30,6 @@ protected:
 
 private:
     class MemoLines;
-    std::unique_ptr<Fl_Text_Buffer> buffer_;
     std::unique_ptr<MemoLines> lines_;
     bool wordWrap_ = true;
 };

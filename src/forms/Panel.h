@@ -25,7 +25,6 @@ public:
 
 protected:
     void StyleChanged() override;
-    Fl_Group* ClientGroup() const override;
     void ClientRect(int& x, int& y, int& w, int& h) const override;
 
 private:

@@ -20,7 +20,6 @@ public:
     void SetHorzScrollBarColor(TColor color);
 
 protected:
-    Fl_Group* ClientGroup() const override;
     int ClientOriginX() const override;
     int ClientOriginY() const override;
     void ClientRect(int& x, int& y, int& w, int& h) const override;

@@ -1,12 +1,12 @@
 #include "Thread.h"
 
-#include <FL/Fl.H>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+
+#include "MainLoop.h"
 
 namespace forms {
 namespace {
@@ -35,8 +35,6 @@ bool wakePending = false;
 
 // Static initialisation runs on the main thread.
 const std::thread::id mainThreadId = std::this_thread::get_id();
-
-void AwakeHandler(void*) { TThread::CheckSynchronize(); }
 
 }  // namespace
 
@@ -125,7 +123,7 @@ void TThread::Synchronize(TThreadMethod Method) {
         wakePending = true;
         syncChanged.notify_all();  // a main thread waiting in Free()
     }
-    if (wake) Fl::awake(AwakeHandler);
+    if (wake) WakeMainLoop();
     // Most steps are short: a brief spin catches their end without the
     // second thread wake-up that a wait on the condition costs.
     const auto spinUntil = std::chrono::steady_clock::now() + std::chrono::microseconds(50);

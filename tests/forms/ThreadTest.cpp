@@ -1,69 +1,17 @@
-#include "Thread.h"
-#include "Waits.h"
-
-#include <FL/Fl.H>
+// TThread and its synchronous calls, without a toolkit: the test's own loop
+// stands where the program's message loop would be.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
-#include <string>
-#include <thread>
 #include <vector>
 
+#include "CallingThread.h"
+#include "TestMainLoop.h"
+#include "Waits.h"
+
 namespace {
-
-// What a test thread leaves behind; it outlives the thread object, which
-// Free deletes.
-struct Log {
-    std::vector<int> ran;              // written by calls on the main thread
-    std::vector<bool> ranOnMain;       // likewise
-    std::vector<int> seenAfterReturn;  // written by the body; read after Free
-    bool closed = false;               // the closing call ran
-    std::string caught;                // what the body caught from a call
-    std::atomic<bool> bodyStarted{false};
-    std::atomic<int> queued{0};  // calls the body has begun to hand over
-};
-
-// Hands numbered calls to the main thread (a fixed number, or until
-// terminated when `calls` is 0), then one closing call.
-class CallingThread : public forms::TThread {
-public:
-    CallingThread(Log& log, int calls, int throwAt = -1) : log_(log), calls_(calls), throwAt_(throwAt) {}
-
-protected:
-    void Execute() override {
-        log_.bodyStarted = true;
-        for (int i = 0; calls_ == 0 ? !Terminated() : i < calls_; ++i) {
-            current_ = i;
-            log_.queued = i + 1;
-            try {
-                Synchronize(forms::TThreadMethod::Bind<&CallingThread::Step>(this));
-            } catch (const std::runtime_error& e) {
-                log_.caught = e.what();
-            }
-            log_.seenAfterReturn.push_back(last_);
-        }
-        Synchronize(forms::TThreadMethod::Bind<&CallingThread::Close>(this));
-    }
-
-private:
-    void Step() {
-        log_.ran.push_back(current_);
-        log_.ranOnMain.push_back(std::this_thread::get_id() == mainThread);
-        last_ = current_;
-        if (current_ == throwAt_) throw std::runtime_error("step " + std::to_string(current_));
-    }
-    void Close() { log_.closed = true; }
-
-    Log& log_;
-    int calls_;
-    int throwAt_;
-    int current_ = -1;
-    int last_ = -1;
-
-public:
-    static inline std::thread::id mainThread = std::this_thread::get_id();
-};
 
 TEST(TThread, NeverResumedEndsWithoutRunningItsBody) {
     Log log;
@@ -151,19 +99,19 @@ TEST(TThread, OnTheMainThreadSynchronizeRunsAtOnce) {
     t->Free();
 }
 
-// The real path of the program: the main thread waits in the event loop and
-// each hand-over wakes it.
-TEST(TThread, HandOversWakeTheEventLoop) {
-    Fl::lock();
+// Each hand-over wakes a main thread that sleeps until woken, as a message
+// loop does; one that sleeps through a call would leave the body waiting.
+TEST(TThread, HandOversWakeTheMainLoop) {
+    while (WaitForWakeUp(std::chrono::milliseconds(0))) {}  // those of the tests before
     Log log;
     auto* t = new CallingThread(log, 20);
     t->Resume();
-    // Without the wake-up every Fl::wait would run out its full second, and
-    // twenty hand-overs would take twenty.
-    WaitUntil([&] { return log.closed; }, "the closing call", [] { Fl::wait(1.0); });
+    auto loop = [] {
+        if (WaitForWakeUp()) forms::TThread::CheckSynchronize();
+    };
+    WaitUntil([&] { return log.closed; }, "the closing call", loop);
     t->Free();
     EXPECT_EQ(log.ran.size(), 20u);
-    Fl::unlock();
 }
 
 }  // namespace

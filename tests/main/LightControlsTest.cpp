@@ -10,6 +10,7 @@
 
 #include <FL/Fl_Valuator.H>
 
+#include "FltkGlue.h"
 #include "Forms.h"
 #include "Listing.h"
 #include "MainWindow.h"
@@ -138,7 +139,7 @@ TEST_F(LightControls, MovingABarRewritesOnlyItsLineAndStoresItsValue) {
 
 // A drag or arrow click reaches the bar through its widget's callback.
 TEST_F(LightControls, AMoveOfTheWidgetItselfReachesTheHandler) {
-    auto* widget = static_cast<Fl_Valuator*>(form->sDIF2->Widget());
+    auto* widget = static_cast<Fl_Valuator*>(forms::fltk::Widget(*form->sDIF2));
     widget->value(-10);
     widget->do_callback();
     EXPECT_EQ(form->sDIF2->Position(), -10);

@@ -11,6 +11,7 @@
 #include <regex>
 
 #include "FltkEvents.h"
+#include "FltkGlue.h"
 #include "FormTexts.h"
 #include "Forms.h"
 #include "MainWindow.h"
@@ -32,22 +33,22 @@ protected:
         ASSERT_NE(form->Renderer, nullptr) << creationError;
     }
 
-    void Mouse(int event, int x, int y) { SendMouse(form->Window(), event, x, y); }
-    void Key(int event, int key, const char* text) { SendKey(form->Window(), event, key, text); }
+    void Mouse(int event, int x, int y) { SendMouse(forms::fltk::Window(*form), event, x, y); }
+    void Key(int event, int key, const char* text) { SendKey(forms::fltk::Window(*form), event, key, text); }
 
     int sx = 0, sy = 0, sw = 0, sh = 0;
 };
 
 TEST_F(RenderFormTest, CoversTheScreenWithThePanelsFlushToTheirEdges) {
-    EXPECT_EQ(form->Window()->x_root(), sx);
-    EXPECT_EQ(form->Window()->y_root(), sy);
+    EXPECT_EQ(forms::fltk::Window(*form)->x_root(), sx);
+    EXPECT_EQ(forms::fltk::Window(*form)->y_root(), sy);
     EXPECT_EQ(form->Width(), sw);
     EXPECT_EQ(form->Height(), sh);
     EXPECT_EQ(form->ClientWidth(), sw);
     EXPECT_EQ(form->ClientHeight(), sh);
     EXPECT_EQ(form->Renderer->ViewWidth, sw);
     EXPECT_EQ(form->Renderer->ViewHeight, sh);
-    EXPECT_STREQ(form->Window()->label(), "Kalvimo - Dunrel");
+    EXPECT_STREQ(forms::fltk::Window(*form)->label(), "Kalvimo - Dunrel");
 
     struct Box {
         forms::TControl* c;
@@ -92,7 +93,7 @@ TEST_F(RenderFormTest, TheReadoutTimerWritesTheFrameRate) {
 
 // The yellow ink in each column of the readout panel, as drawn on screen.
 std::vector<int> InkColumns(forms::TPanel* panel) {
-    auto* window = static_cast<Fl_Window*>(panel->Widget());
+    auto* window = static_cast<Fl_Window*>(forms::fltk::Widget(*panel));
     window->wait_for_expose();
     Fl::flush();
     window->make_current();
@@ -111,7 +112,7 @@ TEST_F(RenderFormTest, TheReadoutIsDrawnAtItsDesignPlacesInsideItsPanel) {
     for (const char* rate : {"999.9", "121.0"}) {
         SCOPED_TRACE(rate);
         form->lFPS->SetCaption(rate);
-        form->pFPS->Widget()->redraw();
+        forms::fltk::Widget(*form->pFPS)->redraw();
         Fl::flush();
         std::vector<int> ink = InkColumns(form->pFPS);
         auto first = std::find_if(ink.begin(), ink.end(), [](int v) { return v > 64; }) - ink.begin();
@@ -154,20 +155,20 @@ TEST_F(RenderFormTest, MouseOverAPanelMissesTheRendererOverThePictureItHits) {
 
 TEST_F(RenderFormTest, KeysReachTheRendererWhicheverControlHasTheFocusAndEscapeDoesNotClose) {
     CmyRenderer& r = *form->Renderer;
-    Fl::focus(form->mSRC->Widget());
+    Fl::focus(forms::fltk::Widget(*form->mSRC));
     Key(FL_KEYDOWN, 'w', "w");
     EXPECT_TRUE(r.Keys['W']);
     Key(FL_KEYUP, 'w', "");
     EXPECT_FALSE(r.Keys['W']);
 
-    Fl::focus(form->sDIM->Widget());
+    Fl::focus(forms::fltk::Widget(*form->sDIM));
     Key(FL_KEYDOWN, 'h', "h");  // the renderer's command toggles the key summary
     EXPECT_FALSE(form->pHelp->Visible());
     Key(FL_KEYUP, 'h', "");
 
     Key(FL_KEYDOWN, FL_Escape, "\033");
     EXPECT_FALSE(form->CloseRequested());
-    EXPECT_TRUE(form->Window()->shown());
+    EXPECT_TRUE(forms::fltk::Window(*form)->shown());
 }
 
 TEST_F(RenderFormTest, FocusLossReleasesEveryHeldKeyAndButton) {
@@ -175,13 +176,14 @@ TEST_F(RenderFormTest, FocusLossReleasesEveryHeldKeyAndButton) {
     const int x = sw / 2, y = sh / 2;  // over the picture
     Key(FL_KEYDOWN, 'w', "w");
     Key(FL_KEYDOWN, 'a', "a");
-    SendMouse(form->Window(), FL_PUSH, x, y, FL_RIGHT_MOUSE);
-    SendMouse(form->Window(), FL_PUSH, x, y, FL_LEFT_MOUSE);  // with the right held: the middle slot
-    SendMouse(form->Window(), FL_DRAG, x + 7, y, FL_LEFT_MOUSE);
+    SendMouse(forms::fltk::Window(*form), FL_PUSH, x, y, FL_RIGHT_MOUSE);
+    SendMouse(forms::fltk::Window(*form), FL_PUSH, x, y,
+              FL_LEFT_MOUSE);  // with the right held: the middle slot
+    SendMouse(forms::fltk::Window(*form), FL_DRAG, x + 7, y, FL_LEFT_MOUSE);
     ASSERT_TRUE(r.Keys['W'] && r.Keys['A'] && r.ButtonDown[1] && r.ButtonDown[2]);
     ASSERT_FALSE(r.ButtonDown[3]);
 
-    Fl::handle(FL_UNFOCUS, form->Window());
+    Fl::handle(FL_UNFOCUS, forms::fltk::Window(*form));
     EXPECT_FALSE(r.Keys['W']);
     EXPECT_FALSE(r.Keys['A']);
     for (int slot = 0; slot < 3; ++slot) {

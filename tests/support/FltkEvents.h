@@ -1,11 +1,13 @@
 // Events handed to FLTK as its X11 code would fill them in, for tests that
-// drive the form layer in-process.
+// drive the form layer in-process, and a wait that runs FLTK's loop.
 #pragma once
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
 #include <cstring>
+
+#include "Waits.h"
 
 // A mouse event at window coordinates.
 inline void SendMouse(Fl_Window* window, int event, int x, int y, int button = FL_LEFT_MOUSE) {
@@ -29,4 +31,10 @@ inline void SendKey(Fl_Window* window, int event, int key, const char* text) {
     Fl::e_text = buffer;
     Fl::e_length = int(std::strlen(buffer));
     Fl::handle(event, window);
+}
+
+// Runs the FLTK event loop meanwhile: timers, redraws, wake-ups.
+template <class Done>
+bool LoopUntil(Done done, const char* what) {
+    return WaitUntil(done, what, [] { Fl::wait(0.1); });
 }

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <FL/Fl.H>
-
 #include <chrono>
 #include <thread>
 
@@ -41,10 +39,4 @@ bool PumpUntil(Done done, const char* what) {
         forms::TThread::CheckSynchronize();
         std::this_thread::yield();
     });
-}
-
-// Runs the FLTK event loop meanwhile: timers, redraws, wake-ups.
-template <class Done>
-bool LoopUntil(Done done, const char* what) {
-    return WaitUntil(done, what, [] { Fl::wait(0.1); });
 }

@@ -4,6 +4,8 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Double_Window.H>
 
+#include "FltkGlue.h"
+
 namespace forms {
 
 namespace {
@@ -49,35 +51,33 @@ public:
     Fl_Box caption;  // the first child, so every control lies over it
 };
 
-TPanel::TPanel(TControl* parent) : TControl(parent, new Window()) { StyleChanged(); }
+TPanel::TPanel(TControl* parent) : TControl(parent, fltk::NativeGroup(new Window())) { StyleChanged(); }
 
 void TPanel::SetCaption(std::string_view caption) {
     caption_ = caption;
-    static_cast<Window*>(Widget())->caption.copy_label(caption_.c_str());
-    Widget()->redraw();
+    static_cast<Window*>(fltk::Widget(*this))->caption.copy_label(caption_.c_str());
+    fltk::Widget(*this)->redraw();
 }
 
 void TPanel::SetAlignment(TAlignment alignment) {
     alignment_ = alignment;
     Fl_Align horizontal = alignment == TAlignment::Center ? FL_ALIGN_CENTER : FL_ALIGN_LEFT;
-    static_cast<Window*>(Widget())->caption.align(horizontal | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
-    Widget()->redraw();
+    static_cast<Window*>(fltk::Widget(*this))->caption.align(horizontal | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
+    fltk::Widget(*this)->redraw();
 }
 
 void TPanel::StyleChanged() {
     TControl::StyleChanged();
-    Fl_Box& caption = static_cast<Window*>(Widget())->caption;
-    caption.labelfont(Widget()->labelfont());
-    caption.labelsize(Widget()->labelsize());
-    caption.labelcolor(Widget()->labelcolor());
+    Fl_Box& caption = static_cast<Window*>(fltk::Widget(*this))->caption;
+    caption.labelfont(fltk::Widget(*this)->labelfont());
+    caption.labelsize(fltk::Widget(*this)->labelsize());
+    caption.labelcolor(fltk::Widget(*this)->labelcolor());
 }
 
 void TPanel::SetBorderWidth(int width) {
     borderWidth_ = width;
     Realign();
 }
-
-Fl_Group* TPanel::ClientGroup() const { return static_cast<Fl_Group*>(Widget()); }
 
 void TPanel::ClientRect(int& x, int& y, int& w, int& h) const {
     int inset = kBevel + borderWidth_;

@@ -54,41 +54,37 @@ MemoDisplay* Display(Fl_Widget* widget) { return static_cast<MemoDisplay*>(widge
 
 }  // namespace
 
+// The lines and the text buffer that the display shows, kept in step.
 class TMemo::MemoLines : public TStrings {
 public:
-    explicit MemoLines(Fl_Text_Buffer* buffer) : buffer_(buffer) {}
+    Fl_Text_Buffer buffer;
 
 protected:
-    void Changed() override { buffer_->text(Text().c_str()); }
+    void Changed() override { buffer.text(Text().c_str()); }
 
     void LineChanged(int i) override {
-        int start = buffer_->skip_lines(0, i);
-        int end = buffer_->line_end(start);
-        buffer_->replace(start, end, Get(i).c_str());
+        int start = buffer.skip_lines(0, i);
+        int end = buffer.line_end(start);
+        buffer.replace(start, end, Get(i).c_str());
     }
-
-private:
-    Fl_Text_Buffer* buffer_;
 };
 
 TMemo::TMemo(TControl* parent)
-    : TControl(parent, new MemoDisplay()),
-      buffer_(std::make_unique<Fl_Text_Buffer>()),
-      lines_(std::make_unique<MemoLines>(buffer_.get())) {
+    : TControl(parent, fltk::Native(new MemoDisplay())), lines_(std::make_unique<MemoLines>()) {
     SetWordWrap(true);
     StyleChanged();
 }
 
 TMemo::~TMemo() {
     // The display must let go of the buffer before the buffer goes.
-    Display(Widget())->buffer(nullptr);
+    Display(fltk::Widget(*this))->buffer(nullptr);
 }
 
 TStrings& TMemo::Lines() { return *lines_; }
 const TStrings& TMemo::Lines() const { return *lines_; }
 
 std::string TMemo::Text() const {
-    char* text = buffer_->text();
+    char* text = lines_->buffer.text();
     std::string copy = text;
     std::free(text);
     return copy;
@@ -101,18 +97,18 @@ int TMemo::LineHeight() const {
 
 void TMemo::SetWordWrap(bool wrap) {
     wordWrap_ = wrap;
-    Display(Widget())->SetWrap(wrap);
+    Display(fltk::Widget(*this))->SetWrap(wrap);
 }
 
 void TMemo::StyleChanged() {
     TControl::StyleChanged();
-    MemoDisplay* display = Display(Widget());
+    MemoDisplay* display = Display(fltk::Widget(*this));
     display->textfont(fltk::Face(Font()));
     display->textsize(fltk::Size(Font()));
     display->textcolor(fltk::Color(Font().Color));
     // The display measures its line pitch when the buffer is attached.
     display->buffer(nullptr);
-    display->buffer(buffer_.get());
+    display->buffer(&lines_->buffer);
 }
 
 }  // namespace forms

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "FltkGlue.h"
+
 namespace forms {
 
 class TScrollBar::Bar : public Fl_Scrollbar {
@@ -46,17 +48,17 @@ private:
     TScrollBar* owner_;
 };
 
-TScrollBar::TScrollBar(TControl* parent) : TControl(parent, new Bar(this)) {
+TScrollBar::TScrollBar(TControl* parent) : TControl(parent, fltk::Native(new Bar(this))) {
     SetColor(clBtnFace);
-    static_cast<Bar*>(Widget())->ApplySteps();
+    static_cast<Bar*>(fltk::Widget(*this))->ApplySteps();
 }
 
 void TScrollBar::SetParams(int position, int min, int max) {
     if (max < min) throw std::out_of_range("Scroll bar property out of range");
     min_ = min;
     max_ = max;
-    static_cast<Bar*>(Widget())->ApplySteps();
-    Widget()->redraw();
+    static_cast<Bar*>(fltk::Widget(*this))->ApplySteps();
+    fltk::Widget(*this)->redraw();
     Moved(std::clamp(position, min, max));
 }
 
@@ -67,13 +69,13 @@ void TScrollBar::SetPosition(int position) { SetParams(position, min_, max_); }
 void TScrollBar::Moved(int position) {
     if (position == position_) return;
     position_ = position;
-    static_cast<Bar*>(Widget())->ApplySteps();
-    Widget()->redraw();
+    static_cast<Bar*>(fltk::Widget(*this))->ApplySteps();
+    fltk::Widget(*this)->redraw();
     if (OnChange) OnChange(this);
 }
 
 void TScrollBar::SetCtl3D(bool on) {
-    auto* bar = static_cast<Bar*>(Widget());
+    auto* bar = static_cast<Bar*>(fltk::Widget(*this));
     bar->slider(on ? FL_UP_BOX : FL_BORDER_BOX);
     bar->box(on ? FL_FLAT_BOX : FL_BORDER_BOX);
     bar->redraw();

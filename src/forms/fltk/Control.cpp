@@ -6,18 +6,21 @@
 
 #include <algorithm>
 
+#include "Align.h"
 #include "FltkGlue.h"
 
 namespace forms {
 
-TControl::TControl(TControl* parent, Fl_Widget* widget) : parent_(parent), widget_(widget) {
-    if (widget_->parent()) widget_->parent()->remove(widget_);
+TControl::TControl(TControl* parent, std::unique_ptr<NativeControl> native)
+    : parent_(parent), native_(std::move(native)) {
+    Fl_Widget* widget = native_->widget;
+    if (widget->parent()) widget->parent()->remove(widget);
     if (parent_) {
-        parent_->ClientGroup()->add(widget_);
+        parent_->native_->group->add(widget);
         parent_->children_.push_back(this);
         color_ = parent_->color_;
         font_ = parent_->font_;
-        widget_->position(parent_->ClientOriginX() + widget_->x(), parent_->ClientOriginY() + widget_->y());
+        widget->position(parent_->ClientOriginX() + widget->x(), parent_->ClientOriginY() + widget->y());
     }
 }
 
@@ -26,15 +29,15 @@ TControl::~TControl() {
     // Children first: each removes its widget from our group.
     while (!children_.empty()) delete children_.back();
     if (parent_) std::erase(parent_->children_, this);
-    delete widget_;
+    delete native_->widget;
 }
 
 void TControl::Own(TObject* component) { components_.emplace_back(component); }
 
-int TControl::Left() const { return widget_->x() - (parent_ ? parent_->ClientOriginX() : 0); }
-int TControl::Top() const { return widget_->y() - (parent_ ? parent_->ClientOriginY() : 0); }
-int TControl::Width() const { return widget_->w(); }
-int TControl::Height() const { return widget_->h(); }
+int TControl::Left() const { return native_->widget->x() - (parent_ ? parent_->ClientOriginX() : 0); }
+int TControl::Top() const { return native_->widget->y() - (parent_ ? parent_->ClientOriginY() : 0); }
+int TControl::Width() const { return native_->widget->w(); }
+int TControl::Height() const { return native_->widget->h(); }
 void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
 void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
 void TControl::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
@@ -44,34 +47,34 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     int ox = parent_ ? parent_->ClientOriginX() : 0;
     int oy = parent_ ? parent_->ClientOriginY() : 0;
     bool resized = width != Width() || height != Height();
-    widget_->resize(ox + left, oy + top, width, height);
-    if (parent_) parent_->widget_->redraw();
-    widget_->redraw();
+    native_->widget->resize(ox + left, oy + top, width, height);
+    if (parent_) parent_->native_->widget->redraw();
+    native_->widget->redraw();
     BoundsChanged();
     if (resized) Realign();
 }
 
-bool TControl::Visible() const { return widget_->visible() != 0; }
+bool TControl::Visible() const { return native_->widget->visible() != 0; }
 
 void TControl::SetVisible(bool visible) {
     if (visible == Visible()) return;
     if (visible) {
-        widget_->show();
+        native_->widget->show();
         RestackAfter();
     } else {
-        widget_->hide();
+        native_->widget->hide();
     }
-    if (parent_) parent_->widget_->redraw();
+    if (parent_) parent_->native_->widget->redraw();
 }
 
 void TControl::RestackAfter() {
     // A child window shown again is a new native window, stacked above its
     // siblings. Raising the later ones again, in order, keeps every panel
     // over the same panels as before, whatever was hidden and shown.
-    if (!parent_ || !widget_->as_window()) return;
+    if (!parent_ || !native_->widget->as_window()) return;
     auto self = std::find(parent_->children_.begin(), parent_->children_.end(), this);
     for (auto it = self + 1; it < parent_->children_.end(); ++it) {
-        Fl_Window* later = (*it)->widget_->as_window();
+        Fl_Window* later = (*it)->native_->widget->as_window();
         if (later && later->shown()) later->show();  // raises a shown window
     }
 }
@@ -89,16 +92,14 @@ void TControl::ClientRect(int& x, int& y, int& w, int& h) const {
 }
 
 void TControl::Realign() {
-    int x, y, w, h;
-    ClientRect(x, y, w, h);
-    for (TControl* child : children_) {
-        if (child->align_ != TAlign::Top) continue;
-        child->SetBounds(x, y, w, child->Height());
-        y += child->Height();
-        h -= child->Height();
-    }
+    TRect client;
+    ClientRect(client.Left, client.Top, client.Width, client.Height);
+    TAligner aligner(client);
+    auto place = [](TControl* child, const TRect& r) { child->SetBounds(r.Left, r.Top, r.Width, r.Height); };
     for (TControl* child : children_)
-        if (child->align_ == TAlign::Client) child->SetBounds(x, y, w, h < 0 ? 0 : h);
+        if (child->align_ == TAlign::Top) place(child, aligner.Top(child->Height()));
+    for (TControl* child : children_)
+        if (child->align_ == TAlign::Client) place(child, aligner.Client());
 }
 
 void TControl::SetColor(TColor color) {
@@ -112,11 +113,11 @@ void TControl::SetFont(const TFont& font) {
 }
 
 void TControl::StyleChanged() {
-    widget_->color(fltk::Color(color_));
-    widget_->labelfont(fltk::Face(font_));
-    widget_->labelsize(fltk::Size(font_));
-    widget_->labelcolor(fltk::Color(font_.Color));
-    widget_->redraw();
+    native_->widget->color(fltk::Color(color_));
+    native_->widget->labelfont(fltk::Face(font_));
+    native_->widget->labelsize(fltk::Size(font_));
+    native_->widget->labelcolor(fltk::Color(font_.Color));
+    native_->widget->redraw();
 }
 
 }  // namespace forms

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FltkEvents.h"
+#include "FltkGlue.h"
 #include "Forms.h"
 #include "TestWindow.h"
 #include "Waits.h"
@@ -29,14 +30,14 @@ protected:
     void ShowForm() {
         form.SetClientSize(400, 300);
         form.Show();
-        form.Window()->wait_for_expose();
+        fltk::Window(form)->wait_for_expose();
         Fl::flush();
     }
 
     void Mouse(int event, int x, int y, int button = FL_LEFT_MOUSE, Fl_Window* window = nullptr) {
-        SendMouse(window ? window : form.Window(), event, x, y, button);
+        SendMouse(window ? window : fltk::Window(form), event, x, y, button);
     }
-    void Key(int event, int key, const char* text) { SendKey(form.Window(), event, key, text); }
+    void Key(int event, int key, const char* text) { SendKey(fltk::Window(form), event, key, text); }
 
     TForm form;
 };
@@ -201,13 +202,13 @@ TEST_F(Forms, ScrollBoxScrollsByWholeLinesThreeANotchInsideItsContent) {
     auto* memo = new TMemo(box);
     memo->SetBounds(0, 0, 180, 400);  // 300 px below the visible area
     ShowForm();
-    auto* area = static_cast<Fl_Scroll*>(box->Widget());
+    auto* area = static_cast<Fl_Scroll*>(fltk::Widget(*box));
     auto wheel = [&](int notches) {
         Fl::e_dx = 0;
         Fl::e_dy = notches;
         Fl::e_x = Fl::e_x_root = 50;
         Fl::e_y = Fl::e_y_root = 50;
-        Fl::handle(FL_MOUSEWHEEL, form.Window());
+        Fl::handle(FL_MOUSEWHEEL, fltk::Window(form));
         Fl::flush();
         return area->yposition();
     };
@@ -323,16 +324,16 @@ TEST_F(FormInput, FocusLossOfTheWindowIsReportedOnce) {
         void Lost(TObject*) { ++n; }
     } count;
     form.OnDeactivate = TNotifyEvent::Bind<&Count::Lost>(&count);
-    Fl::handle(FL_FOCUS, form.Window());
+    Fl::handle(FL_FOCUS, fltk::Window(form));
     EXPECT_EQ(count.n, 0);
-    Fl::handle(FL_UNFOCUS, form.Window());
+    Fl::handle(FL_UNFOCUS, fltk::Window(form));
     EXPECT_EQ(count.n, 1);
 }
 
 TEST_F(FormInput, KeysArePreviewedWhicheverControlHasTheFocus) {
     Mouse(FL_PUSH, 250, 30);  // into the memo, which takes the focus
     Mouse(FL_RELEASE, 250, 30);
-    ASSERT_EQ(Fl::focus(), memo->Widget());
+    ASSERT_EQ(Fl::focus(), fltk::Widget(*memo));
 
     Key(FL_KEYDOWN, 'w', "w");
     Key(FL_KEYUP, 'w', "");
@@ -343,9 +344,9 @@ TEST_F(FormInput, KeysArePreviewedWhicheverControlHasTheFocus) {
 TEST_F(FormInput, EscapeDoesNotCloseTheWindowManagersCloseRequestDoes) {
     Key(FL_KEYDOWN, FL_Escape, "\033");
     EXPECT_FALSE(form.CloseRequested());
-    EXPECT_TRUE(form.Window()->shown());
+    EXPECT_TRUE(fltk::Window(form)->shown());
 
-    Fl::handle(FL_CLOSE, form.Window());
+    Fl::handle(FL_CLOSE, fltk::Window(form));
     EXPECT_TRUE(form.CloseRequested());
 }
 
@@ -382,19 +383,19 @@ TEST_F(Forms, DestroyingAShownFormWithFocusOrPointerInAPanelReachesNoHandler) {
         doomed->OnMouseMove = TMouseMoveEvent::Bind<&InputLog::Move>(&log);
         doomed->OnKeyDown = TKeyEvent::Bind<&InputLog::KeyDown>(&log);
         doomed->Show();
-        doomed->Window()->wait_for_expose();
+        fltk::Window(*doomed)->wait_for_expose();
         Fl::flush();
-        Fl::handle(FL_FOCUS, doomed->Window());  // as the X server's focus-in
+        Fl::handle(FL_FOCUS, fltk::Window(*doomed));  // as the X server's focus-in
 
         if (c.pressOnBar) {
-            Mouse(FL_MOVE, c.pointerX, c.pointerY, FL_LEFT_MOUSE, doomed->Window());
-            Mouse(FL_PUSH, c.pointerX, c.pointerY, FL_LEFT_MOUSE, doomed->Window());
-            ASSERT_EQ(Fl::pushed(), bar->Widget());
+            Mouse(FL_MOVE, c.pointerX, c.pointerY, FL_LEFT_MOUSE, fltk::Window(*doomed));
+            Mouse(FL_PUSH, c.pointerX, c.pointerY, FL_LEFT_MOUSE, fltk::Window(*doomed));
+            ASSERT_EQ(Fl::pushed(), fltk::Widget(*bar));
         } else {
-            Mouse(FL_PUSH, 250, 30, FL_LEFT_MOUSE, doomed->Window());
-            Mouse(FL_RELEASE, 250, 30, FL_LEFT_MOUSE, doomed->Window());
-            ASSERT_EQ(Fl::focus(), memo->Widget());
-            Mouse(FL_MOVE, c.pointerX, c.pointerY, FL_LEFT_MOUSE, doomed->Window());
+            Mouse(FL_PUSH, 250, 30, FL_LEFT_MOUSE, fltk::Window(*doomed));
+            Mouse(FL_RELEASE, 250, 30, FL_LEFT_MOUSE, fltk::Window(*doomed));
+            ASSERT_EQ(Fl::focus(), fltk::Widget(*memo));
+            Mouse(FL_MOVE, c.pointerX, c.pointerY, FL_LEFT_MOUSE, fltk::Window(*doomed));
         }
         log.events.clear();
 
@@ -413,8 +414,8 @@ TEST(KeyCodes, FltkKeysMapToVirtualKeyCodes) {
         {FL_Shift_L, 0x10}, {FL_Control_R, 0x11}, {FL_Alt_L, 0x12}, {FL_Escape, 0x1B},   {',', 0xBC},
         {'/', 0xBF},        {0x12345, 0},
     };
-    for (auto [key, vk] : table) EXPECT_EQ(VirtualKey(key), vk) << key;
-    EXPECT_EQ(ShiftState(FL_SHIFT | FL_CTRL | FL_BUTTON3, true), ssShift | ssCtrl | ssRight | ssDouble);
+    for (auto [key, vk] : table) EXPECT_EQ(fltk::VirtualKey(key), vk) << key;
+    EXPECT_EQ(fltk::ShiftState(FL_SHIFT | FL_CTRL | FL_BUTTON3, true), ssShift | ssCtrl | ssRight | ssDouble);
     EXPECT_EQ(ssShift, 1);
 }
 
@@ -448,7 +449,7 @@ TEST_F(Forms, AnExceptionInOnCreateIsShownInTheErrorBoxAndTheFormStays) {
     Application->CreateForm(failing);
     EXPECT_NE(boxText.find("System Error.  Code: 5.\nAccess denied|"), std::string::npos) << boxText;
     ASSERT_EQ(Application->MainForm(), failing);
-    EXPECT_TRUE(failing->Window()->shown());
+    EXPECT_TRUE(fltk::Window(*failing)->shown());
 
     failing->Close();
     Application->Run();  // returns at once and destroys the forms

@@ -2,6 +2,8 @@
 
 #include <FL/Fl_Box.H>
 
+#include "FltkGlue.h"
+
 namespace forms {
 
 namespace {
@@ -19,15 +21,15 @@ public:
 
 }  // namespace
 
-TLabel::TLabel(TControl* parent) : TControl(parent, new LabelBox()) {
-    Widget()->box(FL_FLAT_BOX);
-    Widget()->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+TLabel::TLabel(TControl* parent) : TControl(parent, fltk::Native(new LabelBox())) {
+    fltk::Widget(*this)->box(FL_FLAT_BOX);
+    fltk::Widget(*this)->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
     StyleChanged();
 }
 
 void TLabel::SetCaption(std::string_view caption) {
     caption_ = caption;
-    Widget()->copy_label(caption_.c_str());
+    fltk::Widget(*this)->copy_label(caption_.c_str());
     AutoSize();
 }
 
@@ -39,10 +41,10 @@ void TLabel::StyleChanged() {
 void TLabel::AutoSize() {
     // The height is the font's line height, also for an empty caption.
     int width = 0, height = 0, spaceWidth = 0;
-    if (!caption_.empty()) Widget()->measure_label(width, height);
-    Widget()->copy_label(" ");
-    Widget()->measure_label(spaceWidth, height);
-    Widget()->copy_label(caption_.c_str());
+    if (!caption_.empty()) fltk::Widget(*this)->measure_label(width, height);
+    fltk::Widget(*this)->copy_label(" ");
+    fltk::Widget(*this)->measure_label(spaceWidth, height);
+    fltk::Widget(*this)->copy_label(caption_.c_str());
     SetBounds(Left(), Top(), width, height);
 }
 

@@ -5,9 +5,9 @@
 #include <FL/Fl_Window.H>
 
 #include <cerrno>
-#include <clocale>
 
 #include "ErrorBox.h"
+#include "FltkGlue.h"
 #include "SysUtils.h"
 
 namespace forms {
@@ -26,14 +26,8 @@ void TApplication::Initialize() {
     // The render thread's synchronous calls wake the loop with Fl::awake.
     Fl::lock();
 
-    std::setlocale(LC_ALL, "");
-    const char* point = std::localeconv()->decimal_point;
-    FormatSettings.DecimalSeparator = point && point[0] && !point[1] ? point[0] : '.';
-    // The user's separator is only for what the program shows; nothing may
-    // parse or print numbers differently behind its back.
-    std::setlocale(LC_NUMERIC, "C");
+    ReadFormatSettings();
 
-    Fl::event_dispatch(TForm::Dispatch);
     if (Title.empty()) Title = program_invocation_short_name;
 }
 
@@ -56,8 +50,8 @@ void TApplication::Run() {
     TForm* main = MainForm();
     if (!main) return;
     if (!main->CloseRequested()) {
-        if (!main->Window()->shown()) main->Show();
-        while (!main->CloseRequested() && main->Window()->shown()) Fl::wait();
+        if (!fltk::Window(*main)->shown()) main->Show();
+        while (!main->CloseRequested() && fltk::Window(*main)->shown()) Fl::wait();
     }
     DestroyForms();
 }

@@ -4,7 +4,7 @@
 #include <FL/Fl_Window.H>
 
 #include "Application.h"
-#include "KeyCodes.h"
+#include "FltkGlue.h"
 
 namespace forms {
 
@@ -14,12 +14,16 @@ public:
         end();
         resizable(nullptr);
         box(FL_NO_BOX);
+        // Every event passes the forms' dispatch before FLTK routes it.
+        Fl::event_dispatch(Dispatch);
         callback([](Fl_Widget* w, void*) {
             // FLTK closes a window on Escape; a form does not.
             if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
             static_cast<FormWindow*>(w)->owner_->Close();
         });
     }
+
+    static int Dispatch(int event, Fl_Window* window);
 
     TForm* Owner() const { return owner_; }
     // From the form's destructor on, the only calls that reach the window
@@ -75,18 +79,19 @@ private:
                               : Fl::event_button() == FL_MIDDLE_MOUSE ? mbMiddle
                                                                       : mbLeft;
         bool doubleClick = Fl::event() == FL_PUSH && Fl::event_clicks() > 0;
-        handler(owner_, button, ShiftState(Fl::event_state(), doubleClick), Fl::event_x(), Fl::event_y());
+        handler(owner_, button, fltk::ShiftState(Fl::event_state(), doubleClick), Fl::event_x(),
+                Fl::event_y());
     }
 
     void MoveEvent() {
         if (owner_->OnMouseMove)
-            owner_->OnMouseMove(owner_, ShiftState(Fl::event_state()), Fl::event_x(), Fl::event_y());
+            owner_->OnMouseMove(owner_, fltk::ShiftState(Fl::event_state()), Fl::event_x(), Fl::event_y());
     }
 
     TForm* owner_;
 };
 
-TForm::TForm() : TControl(nullptr, new FormWindow(this)) { StyleChanged(); }
+TForm::TForm() : TControl(nullptr, fltk::NativeGroup(new FormWindow(this))) { StyleChanged(); }
 
 TForm::~TForm() {
     // The controls go after this body, bottom-up, and every widget deleted
@@ -94,28 +99,28 @@ TForm::~TForm() {
     // calling handle() on them. Cut the window loose from this half-destroyed
     // form, and take it off the screen, which makes FLTK forget it as focus
     // and pointer window and drop its pointers into it.
-    auto* window = static_cast<FormWindow*>(Window());
+    auto* window = static_cast<FormWindow*>(fltk::Window(*this));
     window->Detach();
     window->hide();
 }
 
-Fl_Window* TForm::Window() const { return static_cast<Fl_Window*>(Widget()); }
-Fl_Group* TForm::ClientGroup() const { return Window(); }
+Fl_Window* fltk::Window(const TForm& form) { return static_cast<Fl_Window*>(Widget(form)); }
 
 os::HWND TForm::Handle() {
-    return os::WindowHandle(Window(), WindowState == wsMaximized ? os::SW_SHOWMAXIMIZED : os::SW_SHOWNORMAL);
+    return os::WindowHandle(fltk::Window(*this),
+                            WindowState == wsMaximized ? os::SW_SHOWMAXIMIZED : os::SW_SHOWNORMAL);
 }
 
 void TForm::Show() {
-    if (Window()->shown())
-        Window()->show();
+    if (fltk::Window(*this)->shown())
+        fltk::Window(*this)->show();
     else
         Handle();
 }
 
 void TForm::Close() {
     closeRequested_ = true;
-    if (Application->MainForm() != this) Window()->hide();
+    if (Application->MainForm() != this) fltk::Window(*this)->hide();
 }
 
 void TForm::CenterOnScreen() {
@@ -126,12 +131,12 @@ void TForm::CenterOnScreen() {
 
 void TForm::SetCaption(std::string_view caption) {
     caption_ = caption;
-    Window()->copy_label(caption_.c_str());
+    fltk::Window(*this)->copy_label(caption_.c_str());
 }
 
 void TForm::SetOpaque(bool opaque) {
-    Window()->box(opaque ? FL_FLAT_BOX : FL_NO_BOX);
-    Window()->redraw();
+    fltk::Window(*this)->box(opaque ? FL_FLAT_BOX : FL_NO_BOX);
+    fltk::Window(*this)->redraw();
 }
 
 void TForm::DoCreate() {
@@ -151,9 +156,9 @@ void TForm::DoDestroy() {
 
 bool TForm::KeyDown() {
     bool pass = true;
-    Word key = VirtualKey(Fl::event_key());
+    Word key = fltk::VirtualKey(Fl::event_key());
     if (key && OnKeyDown) {
-        OnKeyDown(this, key, ShiftState(Fl::event_state()));
+        OnKeyDown(this, key, fltk::ShiftState(Fl::event_state()));
         pass = key != 0;
     }
     // The typed character; FLTK has it only on the key-down event.
@@ -166,16 +171,16 @@ bool TForm::KeyDown() {
 }
 
 bool TForm::KeyUp() {
-    Word key = VirtualKey(Fl::event_key());
+    Word key = fltk::VirtualKey(Fl::event_key());
     if (!key || !OnKeyUp) return true;
-    OnKeyUp(this, key, ShiftState(Fl::event_state()));
+    OnKeyUp(this, key, fltk::ShiftState(Fl::event_state()));
     return key != 0;
 }
 
 // Sees every event before FLTK routes it, so a previewing form gets the
 // keys before its focused control, and a form hears of its focus loss,
 // which FLTK routes only to the focused control.
-int TForm::Dispatch(int event, Fl_Window* window) {
+int TForm::FormWindow::Dispatch(int event, Fl_Window* window) {
     // X numbers the wheel 4-7 and the side buttons from 8; FLTK turns the
     // wheel into its own event but hands the side buttons on as presses,
     // which controls would take for the left button.

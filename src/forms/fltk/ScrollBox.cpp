@@ -70,38 +70,36 @@ namespace {
 Fl_Scroll* AreaOf(Fl_Widget* widget) { return static_cast<Fl_Scroll*>(widget); }
 }  // namespace
 
-TScrollBox::TScrollBox(TControl* parent) : TControl(parent, new Area()) { StyleChanged(); }
+TScrollBox::TScrollBox(TControl* parent) : TControl(parent, fltk::NativeGroup(new Area())) { StyleChanged(); }
 
 void TScrollBox::SetLineStep(int pixels) {
-    auto* area = static_cast<Area*>(Widget());
+    auto* area = static_cast<Area*>(fltk::Widget(*this));
     area->lineStep = std::max(pixels, 1);
     area->scrollbar.linesize(area->lineStep);
     area->ScrollToY(area->yposition());
 }
 
 void TScrollBox::SetBorderStyle(TBorderStyle style) {
-    Widget()->box(style == TBorderStyle::Single ? FL_BORDER_BOX : FL_NO_BOX);
-    Widget()->redraw();
+    fltk::Widget(*this)->box(style == TBorderStyle::Single ? FL_BORDER_BOX : FL_NO_BOX);
+    fltk::Widget(*this)->redraw();
 }
 
 void TScrollBox::SetHorzScrollBarColor(TColor color) {
-    AreaOf(Widget())->hscrollbar.color(fltk::Color(color));
+    AreaOf(fltk::Widget(*this))->hscrollbar.color(fltk::Color(color));
 }
 
-Fl_Group* TScrollBox::ClientGroup() const { return AreaOf(Widget()); }
-
 int TScrollBox::ClientOriginX() const {
-    Fl_Scroll* area = AreaOf(Widget());
+    Fl_Scroll* area = AreaOf(fltk::Widget(*this));
     return area->x() + Fl::box_dx(area->box()) - area->xposition();
 }
 
 int TScrollBox::ClientOriginY() const {
-    Fl_Scroll* area = AreaOf(Widget());
+    Fl_Scroll* area = AreaOf(fltk::Widget(*this));
     return area->y() + Fl::box_dy(area->box()) - area->yposition();
 }
 
 void TScrollBox::ClientRect(int& x, int& y, int& w, int& h) const {
-    Fl_Scroll* area = AreaOf(Widget());
+    Fl_Scroll* area = AreaOf(fltk::Widget(*this));
     x = 0;
     y = 0;
     w = Width() - Fl::box_dw(area->box());

@@ -1,0 +1,11 @@
+// What the toolkit-free part asks of the toolkit's half: a wake-up of the
+// main thread's message loop. Form layer only.
+#pragma once
+
+namespace forms {
+
+// Makes the main thread's loop run TThread::CheckSynchronize soon. Safe on
+// any thread.
+void WakeMainLoop();
+
+}  // namespace forms

@@ -1,0 +1,45 @@
+// The FLTK half's native part of a control, and conversions between the
+// form layer's values and FLTK's. Form layer and its tests only.
+#pragma once
+
+#include <FL/Enumerations.H>
+#include <FL/Fl_Group.H>
+
+#include <memory>
+
+#include "Classes.h"
+#include "Control.h"
+#include "Graphics.h"
+
+class Fl_Window;
+
+namespace forms {
+
+class TForm;
+
+struct NativeControl {
+    Fl_Widget* widget;  // owned: deleted with the control
+    Fl_Group* group;    // where children's widgets go; null for a control that takes none
+};
+
+namespace fltk {
+
+inline std::unique_ptr<NativeControl> Native(Fl_Widget* widget, Fl_Group* group = nullptr) {
+    return std::make_unique<NativeControl>(NativeControl{widget, group});
+}
+// A group's children are its own.
+inline std::unique_ptr<NativeControl> NativeGroup(Fl_Group* group) { return Native(group, group); }
+inline Fl_Widget* Widget(const TControl& control) { return control.Native().widget; }
+Fl_Window* Window(const TForm& form);
+
+Fl_Color Color(TColor color);
+Fl_Font Face(const TFont& font);
+Fl_Fontsize Size(const TFont& font);
+
+// The code of an FLTK key (Fl::event_key()); 0 for a key without one.
+Word VirtualKey(int fltkKey);
+// The shift state of an FLTK event state (Fl::event_state()).
+TShiftState ShiftState(int fltkState, bool doubleClick = false);
+
+}  // namespace fltk
+}  // namespace forms
