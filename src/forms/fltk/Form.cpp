@@ -205,7 +205,7 @@ int TForm::FormWindow::Dispatch(int event, Fl_Window* window) {
     if ((event == FL_KEYDOWN || event == FL_KEYUP) && window) {
         if (auto* fw = dynamic_cast<FormWindow*>(window->top_window())) {
             TForm* form = fw->Owner();
-            if (form->KeyPreview && !form->destroyed_) {
+            if (form && form->KeyPreview && !form->destroyed_) {
                 bool pass = event == FL_KEYDOWN ? form->KeyDown() : form->KeyUp();
                 if (!pass) return 1;
             }
