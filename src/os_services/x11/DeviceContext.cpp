@@ -5,6 +5,19 @@ namespace os {
 
 bool IsDeviceContext(HDC dc) { return Registry<DeviceContext>::Instance().Holds(dc); }
 
+namespace {
+
+HDC NewDeviceContext(Display* display, Drawable drawable, DWORD kind, int depth) {
+    auto dc = std::make_unique<DeviceContext>();
+    dc->display = display;
+    dc->drawable = drawable;
+    dc->kind = kind;
+    dc->depth = depth;
+    return Registry<DeviceContext>::Instance().Keep(std::move(dc));
+}
+
+}  // namespace
+
 HDC GetDC(HWND window) {
     Display* display = OpenDisplay();
     if (display == nullptr) return nullptr;
@@ -19,13 +32,9 @@ HDC GetDC(HWND window) {
         SetLastError(ERROR_INVALID_WINDOW);
         return nullptr;
     }
-    auto dc = std::make_unique<DeviceContext>();
-    dc->display = display;
-    dc->drawable = window;
-    dc->glxDrawable = window;
-    dc->kind = OBJ_DC;
-    dc->depth = attributes.depth;
-    return Registry<DeviceContext>::Instance().Keep(std::move(dc));
+    HDC dc = NewDeviceContext(display, window, OBJ_DC, attributes.depth);
+    dc->glxDrawable = window;  // a window draws through GLX as itself
+    return dc;
 }
 
 HDC CreateMemoryDC(int width, int height, int depth) {
@@ -42,12 +51,7 @@ HDC CreateMemoryDC(int width, int height, int depth) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    auto dc = std::make_unique<DeviceContext>();
-    dc->display = display;
-    dc->drawable = pixmap;
-    dc->kind = OBJ_MEMDC;
-    dc->depth = depth;
-    return Registry<DeviceContext>::Instance().Keep(std::move(dc));
+    return NewDeviceContext(display, pixmap, OBJ_MEMDC, depth);
 }
 
 DWORD GetObjectType(HDC dc) {
