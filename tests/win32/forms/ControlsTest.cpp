@@ -192,7 +192,7 @@ TEST_F(Controls, MemoWrapsOnlyWithWordWrapAndKeepsItsPlaceWhenItChanges) {
     EXPECT_EQ(BottomToTop(Window(form)), (std::vector<HWND>{Window(*under), edit, Window(*over)}));
 }
 
-TEST_F(Controls, MemoLineHeightIsTheFontsCellHeight) {
+TEST_F(Controls, MemoLineHeightIsTheFontsCellHeightAndTheDialogFaceComesAtItsBitmapSize) {
     auto* memo = new TMemo(&form);
     memo->SetFont(TFont{"MS Sans Serif", -8, TFontStyle::Regular, clYellow});
     HDC dc = GetDC(Window(*memo));
@@ -201,7 +201,9 @@ TEST_F(Controls, MemoLineHeightIsTheFontsCellHeight) {
     GetTextMetricsA(dc, &metrics);
     ReleaseDC(Window(*memo), dc);
     EXPECT_EQ(memo->LineHeight(), metrics.tmHeight);
-    EXPECT_GT(memo->LineHeight(), 8);
+    // The face's smallest size: 13 pixels a line on Windows, whose bitmap
+    // face it is; Wine's stand-in has other leading.
+    EXPECT_EQ(metrics.tmHeight - metrics.tmInternalLeading, 11);
 }
 
 // ---- scroll bars ----------------------------------------------------------
