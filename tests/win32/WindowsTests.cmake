@@ -56,3 +56,4 @@ set_target_properties(OpenGL_win32 dunrel_fake_gl PROPERTIES RUNTIME_OUTPUT_DIRE
 file(GLOB forms_win32_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/forms/*.cpp)
 dunrel_wine_test(forms_win32 SOURCES ${forms_win32_tests} LINK dunrel_forms)
 target_include_directories(forms_win32 PRIVATE ${PROJECT_SOURCE_DIR}/src/forms/win32)
+target_compile_definitions(forms_win32 PRIVATE DUNREL_ICON_PNG="${PROJECT_SOURCE_DIR}/data/icons/dunrel.png")
