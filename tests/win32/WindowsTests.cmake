@@ -35,7 +35,7 @@ dunrel_wine_test(Geometry SOURCES ${geometry_tests} LINK dunrel_geometry)
 
 # The form layer's toolkit-free part: the same program as on Linux.
 file(GLOB forms_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../forms/*.cpp)
-dunrel_wine_test(forms SOURCES ${forms_tests} LINK dunrel_forms_shared)
+dunrel_wine_test(forms SOURCES ${forms_tests} LINK dunrel_forms_toolkit_free)
 target_include_directories(forms PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../support)
 
 file(GLOB os_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/os_services/*.cpp)
@@ -51,3 +51,9 @@ set_target_properties(dunrel_fake_gl PROPERTIES OUTPUT_NAME dunrel-fake-gl PREFI
 add_dependencies(OpenGL_win32 dunrel_fake_gl)
 target_compile_definitions(OpenGL_win32 PRIVATE DUNREL_FAKE_GL="$<TARGET_FILE_NAME:dunrel_fake_gl>")
 set_target_properties(OpenGL_win32 dunrel_fake_gl PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+
+# The form layer's Win32 half: real windows, read back through the Win32 API.
+file(GLOB forms_win32_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/forms/*.cpp)
+dunrel_wine_test(forms_win32 SOURCES ${forms_win32_tests} LINK dunrel_forms)
+target_include_directories(forms_win32 PRIVATE ${PROJECT_SOURCE_DIR}/src/forms/win32)
+target_compile_definitions(forms_win32 PRIVATE DUNREL_ICON_PNG="${PROJECT_SOURCE_DIR}/data/icons/dunrel.png")
