@@ -67,11 +67,14 @@ package=(
 package=("${build[@]}" "${package[@]}")
 # The Windows build: mingw-w64 with POSIX threads (for std::thread), and Wine
 # to run its tests; without recommends the loader is /usr/lib/wine/wine64.
+# The end-to-end cases under Wine are Python and compare pixels with numpy.
 windows=(
   g++-mingw-w64-x86-64-posix
   wine64
   cmake
   make
+  python3
+  python3-numpy
 )
 windows=("${windows[@]}" "${headless[@]}")
 # What .ci/run needs itself: fresh Debian roots and the validators of the

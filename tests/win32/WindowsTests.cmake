@@ -51,3 +51,31 @@ set_target_properties(dunrel_fake_gl PROPERTIES OUTPUT_NAME dunrel-fake-gl PREFI
 add_dependencies(OpenGL_win32 dunrel_fake_gl)
 target_compile_definitions(OpenGL_win32 PRIVATE DUNREL_FAKE_GL="$<TARGET_FILE_NAME:dunrel_fake_gl>")
 set_target_properties(OpenGL_win32 dunrel_fake_gl PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+
+# The end-to-end cases: dunrel.exe under Wine on private X servers, driven by
+# real X input, its windows read back through the Win32 API by WindowProbe
+# in the same prefix. One entry per case, as in the Linux suite, whose
+# harness and case lister they share.
+if(TARGET dunrel)
+  add_executable(WindowProbe ${CMAKE_CURRENT_LIST_DIR}/e2e/WindowProbe.cpp)
+  set(wine_e2e ${CMAKE_CURRENT_LIST_DIR}/e2e)
+  # The system's Python, which has Debian's numpy.
+  find_program(DUNREL_HOST_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+  file(GLOB wine_e2e_sources CONFIGURE_DEPENDS ${wine_e2e}/*.py)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${wine_e2e_sources})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${wine_e2e} PYTHONDONTWRITEBYTECODE=1
+                          ${DUNREL_HOST_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/../e2e/list_cases.py
+                          test_window test_input test_error_box
+                  OUTPUT_VARIABLE ids RESULT_VARIABLE failed)
+  string(REGEX MATCHALL "[^\n]+" ids "${ids}")
+  if(failed OR NOT ids)
+    message(FATAL_ERROR "no end-to-end cases found in ${wine_e2e}")
+  endif()
+  foreach(id ${ids})
+    string(REGEX REPLACE "^[^.]+\\.(.*)$" "\\1" case ${id})
+    wine_entry(wine_e2e.${case} ${DUNREL_HOST_PYTHON3} ARGS -m unittest -v ${id}
+               ENVIRONMENT PYTHONPATH=${wine_e2e} PYTHONDONTWRITEBYTECODE=1
+                           DUNREL_EXE=$<TARGET_FILE:dunrel> DUNREL_WINDOW_PROBE=$<TARGET_FILE:WindowProbe>)
+    set_property(TEST wine_e2e.${case} APPEND PROPERTY LABELS e2e)
+  endforeach()
+endif()

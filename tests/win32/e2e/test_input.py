@@ -1,0 +1,100 @@
+"""dunrel.exe driven by real X input: keys, a scroll bar's arrows, quitting;
+and its picture on screen."""
+
+import unittest
+
+from wine_harness import PANELS, WineTestCase, lines, wait_until
+
+LISTING_BOX = (6, 6, 341, 348)
+AMBIENT0 = (99, 186, 97, 9)  # sAMB0 over listing line 14
+CUTOFF = (251, 628, 65, 9)  # sSC over listing line 48
+KEY_SUMMARY_POINT = (50, 120)  # inside Memo1 on the 1280x1024 screen
+
+
+class Keys(WineTestCase):
+    def setUp(self):
+        self.start_window()
+        self.park_pointer()
+
+    def visible(self):
+        panels, _ = self.app.panels()
+        return {name for name, panel in panels.items() if panel["visible"]}
+
+    def test_h_hides_and_shows_the_key_summary_in_either_case(self):
+        for hide, show in (("h", "H"), ("H", "h")):
+            with self.subTest(hide=hide):
+                self.app.key(hide)
+                wait_until(lambda: self.visible() == set(PANELS) - {"pHelp"}, interval=0.2,
+                           what="pHelp alone to be hidden")
+                self.app.key(show)
+                wait_until(lambda: self.visible() == set(PANELS), interval=0.2,
+                           what="pHelp to be shown again")
+
+
+class Picture(WineTestCase):
+    def test_picture_is_drawn_and_moves_where_no_panel_lies(self):
+        self.start_drawing()
+        first = self.server.grab()
+        # The rippling surface changes with every frame.
+        wait_until(lambda: (self.server.grab().sampled(4, list(self.layout.values()))[0]
+                            != first.sampled(4, list(self.layout.values()))[0]).any(),
+                   what="a new frame outside the panels")
+
+
+class ScrollBars(WineTestCase):
+    def setUp(self):
+        self.start_window()
+
+    def listing(self):
+        """The scroll box of the listing, its memo, and how far it is scrolled."""
+        panels, _ = self.app.panels()
+        box = [c for c in panels["pSrc"]["children"] if tuple(c["rect"]) == LISTING_BOX][0]
+        memo = [c for c in box["children"] if c["class"].lower() == "edit"][0]
+        return box, memo, -memo["rect"][1]
+
+    def bar(self, rect):
+        """The scroll bar at its design place in the listing, as now scrolled."""
+        box, _, offset = self.listing()
+        left, top, width, height = rect
+        found = [c for c in box["children"] if c["class"].lower() == "scrollbar"
+                 and c["rect"] == [left, top - offset, width, height]]
+        if len(found) != 1:
+            raise AssertionError(f"{len(found)} scroll bars at {rect} scrolled by {offset}")
+        return found[0]
+
+    def line(self, index):
+        return lines(self.listing()[1])[index]
+
+    def click_arrow(self, rect, side):
+        x, y, width, height = self.bar(rect)["screen"]
+        self.server.xdotool("mousemove", x + 3 if side == "left" else x + width - 4, y + height // 2,
+                            "click", "1")
+
+    def test_arrows_rewrite_the_ambient_line(self):
+        self.assertEqual(self.line(14), "  ambient[0]:=0.1; ")
+        for side, text in (("right", "  ambient[0]:= 0.2;"), ("left", "  ambient[0]:= 0.1;"),
+                           ("left", "  ambient[0]:= 0;"), ("left", "  ambient[0]:= -0.1;")):
+            with self.subTest(side=side, text=text):
+                self.click_arrow(AMBIENT0, side)
+                wait_until(lambda: self.line(14) == text, interval=0.2,
+                           what=f"line 14 to read {text!r}; it reads {self.line(14)!r}")
+        self.assertEqual(self.line(15), "  ambient[1]:=0.1; ")
+
+
+class Quit(WineTestCase):
+    def test_q_ends_with_status_0(self):
+        # Also with the focus in the key summary's memo.
+        for key, click in (("q", None), ("Q", None), ("q", KEY_SUMMARY_POINT)):
+            with self.subTest(key=key, click=click):
+                app = self.start_window()
+                if click:
+                    self.server.xdotool("mousemove", *click, "click", "1")
+                else:
+                    self.park_pointer()
+                app.key(key)
+                self.assertEqual(app.wait_exit(), 0)
+                self.doCleanups()
+
+
+if __name__ == "__main__":
+    unittest.main()

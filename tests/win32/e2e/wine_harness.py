@@ -1,0 +1,159 @@
+"""Runs dunrel.exe under Wine on a private X server and reads it back: its
+windows through the Win32 API (WindowProbe.exe, in the same Wine prefix),
+its picture through screenshots of the X server.
+
+Builds on the Linux suite's harness (the X server, waits, screenshots and
+the panels' places), which lies beside this folder's parent."""
+
+import json
+import os
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "e2e"))
+
+from harness import DEADLINE, TITLE, XServer, panel_layout, wait_until  # noqa: E402
+
+PROGRAM = os.environ.get("DUNREL_EXE", "build-windows/dunrel.exe")
+PROBE = os.environ.get("DUNREL_WINDOW_PROBE", "build-windows/tests/WindowProbe.exe")
+WINE = "/usr/lib/wine/wine64"
+WINESERVER = "/usr/lib/wine/wineserver"
+PANELS = ("pCaption", "pHelp", "pFPS", "pSrc", "pManual")  # in the order the form creates them
+# Wine's first start in a prefix on a loaded machine takes longer than the
+# Linux program's.
+START_DEADLINE = 60.0
+PROGRAM_DEADLINE = 240  # seconds: `timeout` ends a program of the run that hangs
+
+
+def wine_env(server, extra_overrides=""):
+    """The environment of a Wine program of the run: the run's prefix and
+    display, no debug output, and no offer to download .NET or HTML engines."""
+    prefix = os.environ.get("WINEPREFIX")
+    if not prefix or not os.path.isfile(os.path.join(prefix, "system.reg")):
+        raise AssertionError(f"no Wine prefix at WINEPREFIX={prefix!r}")
+    overrides = "mscoree,mshtml=" + (";" + extra_overrides if extra_overrides else "")
+    return dict(server.env, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES=overrides)
+
+
+def descendants(window):
+    """The window's descendants, depth first, each before its own children."""
+    for child in window["children"]:
+        yield child
+        yield from descendants(child)
+
+
+def lines(window):
+    """An edit control's text as the memo's lines."""
+    return window["text"].split("\r\n")
+
+
+class WineDunrel:
+    """dunrel.exe under Wine, started on the given server."""
+
+    def __init__(self, server, dll_overrides=""):
+        self.server = server
+        self.env = wine_env(server, dll_overrides)
+        self.stderr_path = os.path.join(server.dir, "wine-stderr")
+        with open(self.stderr_path, "wb") as err:
+            self.proc = subprocess.Popen(
+                ["timeout", "-k", "5", str(PROGRAM_DEADLINE), WINE, os.path.abspath(PROGRAM)],
+                env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=err)
+
+    @property
+    def stderr(self):
+        with open(self.stderr_path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def windows(self):
+        """Every visible top-level window of the prefix, with its descendants."""
+        done = subprocess.run([WINE, os.path.abspath(PROBE), "windows"], env=self.env,
+                              capture_output=True, timeout=30)
+        if done.returncode != 0:
+            raise AssertionError(f"WindowProbe failed ({done.returncode}): {done.stderr.decode()!r}")
+        return json.loads(done.stdout)
+
+    def main_window(self):
+        found = [w for w in self.windows() if w["text"] == TITLE]
+        return found[0] if found else None
+
+    def wait_main_window(self, timeout=START_DEADLINE):
+        def ready():
+            if self.proc.poll() is not None:
+                raise AssertionError(f"dunrel.exe ended with status {self.proc.returncode}: "
+                                     f"{self.stderr.strip()}")
+            return self.main_window()
+        return wait_until(ready, timeout, interval=0.2, what="the main window of dunrel.exe")
+
+    def panels(self, main=None):
+        """The main window's children that stand at a panel's design place, by
+        panel name, and the names in the children's stacking order."""
+        main = main or self.main_window()
+        places = {rect: name for name, rect in
+                  panel_layout(self.server.width, self.server.height).items()}
+        found, order = {}, []
+        for child in main["children"]:
+            name = places.get(tuple(child["rect"]))
+            if name:
+                found[name] = child
+                order.append(name)
+        return found, order
+
+    def key(self, *keys):
+        self.server.xdotool("key", "--delay", "30", *keys)
+
+    def wait_exit(self, timeout=DEADLINE):
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"dunrel.exe did not end within {timeout:.0f} s") from None
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+
+class WineTestCase(unittest.TestCase):
+    """Starts a server and dunrel.exe for each test; after it, ends every
+    program of the prefix and its Wine server before the server goes."""
+
+    SIZE = "1280x1024x24"
+
+    def start(self, dll_overrides=""):
+        self.server = XServer(self.SIZE)
+        self.addCleanup(self.server.close)
+        # The prefix's Wine server keeps the display of its first program:
+        # it must end with this server (cleanups run last added first).
+        self.addCleanup(self.end_wine)
+        self.app = WineDunrel(self.server, dll_overrides)
+        self.addCleanup(self.app.stop)
+        self.layout = panel_layout(self.server.width, self.server.height)
+        return self.app
+
+    def end_wine(self):
+        env = wine_env(self.server)
+        subprocess.run([WINESERVER, "-k"], env=env, timeout=30, capture_output=True)
+        subprocess.run([WINESERVER, "-w"], env=env, timeout=30, capture_output=True)
+
+    def start_window(self):
+        app = self.start()
+        self.main = app.wait_main_window()
+        return app
+
+    def lit_share(self, image):
+        """The share of sampled pixels outside every panel that are not black."""
+        grid, keep = image.sampled(4, list(self.layout.values()))
+        return float(grid.any(axis=-1)[keep].mean())
+
+    def start_drawing(self):
+        """Starts dunrel.exe and waits until its picture shows where no panel lies."""
+        app = self.start_window()
+        wait_until(lambda: self.lit_share(self.server.grab()) > 0.05, START_DEADLINE,
+                   interval=0.2, what="the picture outside the panels")
+        return app
+
+    def park_pointer(self):
+        """The pointer over the picture, where no panel lies: without a window
+        manager the keys go to the window under it."""
+        self.server.xdotool("mousemove", self.server.width // 2, self.server.height // 2)
