@@ -9,6 +9,7 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "e2e"))
@@ -67,11 +68,17 @@ class WineDunrel:
 
     def windows(self):
         """Every visible top-level window of the prefix, with its descendants."""
-        done = subprocess.run([WINE, os.path.abspath(PROBE), "windows"], env=self.env,
-                              capture_output=True, timeout=30)
-        if done.returncode != 0:
-            raise AssertionError(f"WindowProbe failed ({done.returncode}): {done.stderr.decode()!r}")
-        return json.loads(done.stdout)
+        # Into files, not pipes: a Wine server or desktop process that the
+        # probe happens to start inherits its output and would hold a pipe open.
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            status = subprocess.run([WINE, os.path.abspath(PROBE), "windows"], env=self.env,
+                                    stdin=subprocess.DEVNULL, stdout=out, stderr=err,
+                                    timeout=30).returncode
+            out.seek(0)
+            err.seek(0)
+            if status != 0:
+                raise AssertionError(f"WindowProbe failed ({status}): {err.read().decode()!r}")
+            return json.loads(out.read())
 
     def main_window(self):
         found = [w for w in self.windows() if w["text"] == TITLE]
