@@ -29,6 +29,7 @@ protected:
 
 private:
     class Window;
+    static constexpr int kBevel = 1;  // the raised edge's width
     std::string caption_;
     TAlignment alignment_ = TAlignment::Center;
     int borderWidth_ = 0;

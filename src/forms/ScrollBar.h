@@ -31,8 +31,10 @@ public:
 private:
     class Bar;
     friend class Bar;
-    void Moved(int position);  // from the widget
+    void Moved(int position);  // from the widget, kept inside the range
     void SetParams(int position, int min, int max);
+    // Shows the range and position on the widget; from the toolkit's half.
+    void UpdateNative();
     int min_ = 0, max_ = 100, position_ = 0;
 };
 

@@ -35,7 +35,7 @@ dunrel_wine_test(Geometry SOURCES ${geometry_tests} LINK dunrel_geometry)
 
 # The form layer's toolkit-free part: the same program as on Linux.
 file(GLOB forms_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../forms/*.cpp)
-dunrel_wine_test(forms SOURCES ${forms_tests} LINK dunrel_forms_shared)
+dunrel_wine_test(forms SOURCES ${forms_tests} LINK dunrel_forms_toolkit_free)
 target_include_directories(forms PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../support)
 
 file(GLOB os_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/os_services/*.cpp)

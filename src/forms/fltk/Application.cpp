@@ -6,17 +6,10 @@
 
 #include <cerrno>
 
-#include "ErrorBox.h"
 #include "FltkGlue.h"
 #include "SysUtils.h"
 
 namespace forms {
-
-namespace {
-TApplication theApplication;
-}  // namespace
-
-TApplication* Application = &theApplication;
 
 void TApplication::Initialize() {
     static bool initialized = false;
@@ -39,13 +32,6 @@ void TApplication::SetIcon(const unsigned char* png, std::size_t size) {
     if (icon.w() > 0 && icon.h() > 0) Fl_Window::default_icon(&icon);
 }
 
-void TApplication::AddForm(TForm* form) {
-    forms_.push_back(form);
-    form->DoCreate();
-}
-
-void TApplication::ShowException(const std::exception& e) { ShowErrorBox(Title, e.what()); }
-
 void TApplication::Run() {
     TForm* main = MainForm();
     if (!main) return;
@@ -54,16 +40,6 @@ void TApplication::Run() {
         while (!main->CloseRequested() && fltk::Window(*main)->shown()) Fl::wait();
     }
     DestroyForms();
-}
-
-void TApplication::DestroyForms() {
-    // OnDestroy runs while the windows still exist: a renderer stops
-    // before its window's X resources go.
-    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) (*it)->DoDestroy();
-    while (!forms_.empty()) {
-        delete forms_.back();
-        forms_.pop_back();
-    }
 }
 
 }  // namespace forms

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "Align.h"
 #include "FltkGlue.h"
 
 namespace forms {
@@ -32,16 +31,10 @@ TControl::~TControl() {
     delete native_->widget;
 }
 
-void TControl::Own(TObject* component) { components_.emplace_back(component); }
-
 int TControl::Left() const { return native_->widget->x() - (parent_ ? parent_->ClientOriginX() : 0); }
 int TControl::Top() const { return native_->widget->y() - (parent_ ? parent_->ClientOriginY() : 0); }
 int TControl::Width() const { return native_->widget->w(); }
 int TControl::Height() const { return native_->widget->h(); }
-void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
-void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
-void TControl::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
-void TControl::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     int ox = parent_ ? parent_->ClientOriginX() : 0;
@@ -77,39 +70,6 @@ void TControl::RestackAfter() {
         Fl_Window* later = (*it)->native_->widget->as_window();
         if (later && later->shown()) later->show();  // raises a shown window
     }
-}
-
-void TControl::SetAlign(TAlign align) {
-    align_ = align;
-    if (parent_) parent_->Realign();
-}
-
-void TControl::ClientRect(int& x, int& y, int& w, int& h) const {
-    x = 0;
-    y = 0;
-    w = Width();
-    h = Height();
-}
-
-void TControl::Realign() {
-    TRect client;
-    ClientRect(client.Left, client.Top, client.Width, client.Height);
-    TAligner aligner(client);
-    auto place = [](TControl* child, const TRect& r) { child->SetBounds(r.Left, r.Top, r.Width, r.Height); };
-    for (TControl* child : children_)
-        if (child->align_ == TAlign::Top) place(child, aligner.Top(child->Height()));
-    for (TControl* child : children_)
-        if (child->align_ == TAlign::Client) place(child, aligner.Client());
-}
-
-void TControl::SetColor(TColor color) {
-    color_ = color;
-    StyleChanged();
-}
-
-void TControl::SetFont(const TFont& font) {
-    font_ = font;
-    StyleChanged();
 }
 
 void TControl::StyleChanged() {

@@ -139,21 +139,6 @@ void TForm::SetOpaque(bool opaque) {
     fltk::Window(*this)->redraw();
 }
 
-void TForm::DoCreate() {
-    if (!OnCreate) return;
-    try {
-        OnCreate(this);
-    } catch (const std::exception& e) {
-        Application->ShowException(e);
-    }
-}
-
-void TForm::DoDestroy() {
-    if (destroyed_) return;
-    destroyed_ = true;
-    if (OnDestroy) OnDestroy(this);
-}
-
 bool TForm::KeyDown() {
     bool pass = true;
     Word key = fltk::VirtualKey(Fl::event_key());

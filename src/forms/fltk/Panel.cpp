@@ -8,10 +8,6 @@
 
 namespace forms {
 
-namespace {
-constexpr int kBevel = 1;
-}
-
 // Redraws everything whenever anything changed: FLTK does not redraw
 // overlapping siblings on partial updates, and the back buffer hides the
 // cost.
@@ -72,19 +68,6 @@ void TPanel::StyleChanged() {
     caption.labelfont(fltk::Widget(*this)->labelfont());
     caption.labelsize(fltk::Widget(*this)->labelsize());
     caption.labelcolor(fltk::Widget(*this)->labelcolor());
-}
-
-void TPanel::SetBorderWidth(int width) {
-    borderWidth_ = width;
-    Realign();
-}
-
-void TPanel::ClientRect(int& x, int& y, int& w, int& h) const {
-    int inset = kBevel + borderWidth_;
-    x = inset;
-    y = inset;
-    w = Width() - 2 * inset;
-    h = Height() - 2 * inset;
 }
 
 }  // namespace forms

@@ -4,7 +4,6 @@
 #include <FL/Fl_Scrollbar.H>
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "FltkGlue.h"
 
@@ -53,25 +52,9 @@ TScrollBar::TScrollBar(TControl* parent) : TControl(parent, fltk::Native(new Bar
     static_cast<Bar*>(fltk::Widget(*this))->ApplySteps();
 }
 
-void TScrollBar::SetParams(int position, int min, int max) {
-    if (max < min) throw std::out_of_range("Scroll bar property out of range");
-    min_ = min;
-    max_ = max;
+void TScrollBar::UpdateNative() {
     static_cast<Bar*>(fltk::Widget(*this))->ApplySteps();
     fltk::Widget(*this)->redraw();
-    Moved(std::clamp(position, min, max));
-}
-
-void TScrollBar::SetMin(int min) { SetParams(position_, min, max_); }
-void TScrollBar::SetMax(int max) { SetParams(position_, min_, max); }
-void TScrollBar::SetPosition(int position) { SetParams(position, min_, max_); }
-
-void TScrollBar::Moved(int position) {
-    if (position == position_) return;
-    position_ = position;
-    static_cast<Bar*>(fltk::Widget(*this))->ApplySteps();
-    fltk::Widget(*this)->redraw();
-    if (OnChange) OnChange(this);
 }
 
 void TScrollBar::SetCtl3D(bool on) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "FltkGlue.h"
+#include "ScrollLines.h"
 
 namespace forms {
 
@@ -38,8 +39,7 @@ public:
 
     // Always a whole number of lines from the top, inside the content.
     void ScrollToY(int y) {
-        int top = std::clamp(y, 0, MaxScrollY());
-        top -= top % lineStep;
+        int top = LineTop(y, MaxScrollY(), lineStep);
         if (top != yposition())
             scroll_to(xposition(), top);
         else
@@ -49,7 +49,7 @@ public:
     int handle(int event) override {
         // The box scrolls on the wheel wherever the pointer is inside it.
         if (event == FL_MOUSEWHEEL && Fl::event_dy() != 0) {
-            ScrollToY(yposition() + Fl::event_dy() * kLinesPerNotch * lineStep);
+            ScrollToY(WheelTop(yposition(), Fl::event_dy(), MaxScrollY(), lineStep));
             return 1;
         }
         return Fl_Scroll::handle(event);
@@ -62,7 +62,6 @@ public:
         Fl_Scroll::draw();
     }
 
-    static constexpr int kLinesPerNotch = 3;
     int lineStep = 13;
 };
 

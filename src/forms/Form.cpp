@@ -1,0 +1,25 @@
+// The toolkit-free part of TForm: its creation and destruction events.
+#include "Form.h"
+
+#include <exception>
+
+#include "Application.h"
+
+namespace forms {
+
+void TForm::DoCreate() {
+    if (!OnCreate) return;
+    try {
+        OnCreate(this);
+    } catch (const std::exception& e) {
+        Application->ShowException(e);
+    }
+}
+
+void TForm::DoDestroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    if (OnDestroy) OnDestroy(this);
+}
+
+}  // namespace forms
