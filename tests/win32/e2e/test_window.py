@@ -68,8 +68,6 @@ class MainWindow(WineTestCase):
 
     def test_panels_are_visible_children_at_their_places_in_creation_order(self):
         panels, order = self.app.panels(self.main)
-        self.assertEqual(set(panels), set(PANELS),
-                         f"children: {[(c['class'], c['rect']) for c in self.main['children']]}")
         # The first created lies on top, as in a dialog's tab order.
         self.assertEqual(order, list(PANELS))
         for name, panel in panels.items():

@@ -92,6 +92,20 @@ class WineDunrel:
             return self.main_window()
         return wait_until(ready, timeout, interval=0.2, what="the main window of dunrel.exe")
 
+    def wait_panels(self, timeout=START_DEADLINE):
+        """Waits until the main window has a child at every panel's place (the
+        form moves three of them after it is shown) and returns the window."""
+        seen = []
+
+        def placed():
+            seen[:] = [self.wait_main_window(timeout)]
+            return len(self.panels(seen[0])[0]) == len(PANELS) and seen[0]
+        try:
+            return wait_until(placed, timeout, interval=0.2, what="a child at every panel's place")
+        except AssertionError as e:
+            children = [(c["class"], c["rect"]) for c in seen[0]["children"]] if seen else None
+            raise AssertionError(f"{e}; the main window's children: {children}") from None
+
     def panels(self, main=None):
         """The main window's children that stand at a panel's design place, by
         panel name, and the names in the children's stacking order."""
@@ -145,7 +159,7 @@ class WineTestCase(unittest.TestCase):
 
     def start_window(self):
         app = self.start()
-        self.main = app.wait_main_window()
+        self.main = app.wait_panels()
         return app
 
     def lit_share(self, image):
