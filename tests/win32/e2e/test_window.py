@@ -68,8 +68,9 @@ class MainWindow(WineTestCase):
 
     def test_panels_are_visible_children_at_their_places_in_creation_order(self):
         panels, order = self.app.panels(self.main)
-        # The first created lies on top, as in a dialog's tab order.
-        self.assertEqual(order, list(PANELS))
+        # Top first: as the class library stacks its controls, each one
+        # created lies above those created before it.
+        self.assertEqual(order, list(reversed(PANELS)))
         for name, panel in panels.items():
             with self.subTest(panel=name):
                 self.assertTrue(panel["visible"])
