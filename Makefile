@@ -7,7 +7,7 @@ CMAKE_BUILD = cmake --build $(1) -j $(JOBS)
 # configure(folder, build type, tests ON/OFF, more options...)
 CONFIGURE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=$(2) -DBUILD_TESTING=$(3) -DDUNREL_WERROR=$(WERROR) $(4) >/dev/null
 
-.PHONY: deps test-deps build run test test-asan test-tsan package bench soak windows-deps test-windows clean
+.PHONY: deps test-deps build run test test-asan test-tsan package bench soak windows-deps windows test-windows clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -85,13 +85,20 @@ soak:
 	$(BUILD_PROGRAM)
 	@scripts/with-xvfb.sh -s 1920x1080x24 -- python3 bench/soak.py build/dunrel $(SOAK_SECONDS)
 
-# Windows, cross-built with mingw-w64: so far the toolkit-free tests and the
-# Win32 half of the OS layer, run under Wine on private Xvfb servers.
+# Windows, cross-built with mingw-w64: build-windows/dunrel.exe, which runs
+# alone; the tests of the Win32 halves run under Wine on private Xvfb servers.
 windows-deps:
 	@scripts/install-deps.sh windows
 
+WINDOWS_TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=cmake/MingwW64Toolchain.cmake
+
+windows: windows-deps
+	@$(call CONFIGURE,build-windows,Release,OFF,$(WINDOWS_TOOLCHAIN))
+	@$(call CMAKE_BUILD,build-windows) --target dunrel
+	@ls build-windows/dunrel.exe
+
 test-windows: windows-deps
-	@$(call CONFIGURE,build-windows,Release,ON,-DCMAKE_TOOLCHAIN_FILE=cmake/MingwW64Toolchain.cmake)
+	@$(call CONFIGURE,build-windows,Release,ON,$(WINDOWS_TOOLCHAIN))
 	@$(call CMAKE_BUILD,build-windows)
 	@cd build-windows && ctest --output-on-failure -j $(JOBS)
 

@@ -1,0 +1,35 @@
+#include "Label.h"
+
+#include "Win32Glue.h"
+
+namespace forms {
+
+TLabel::TLabel(TControl* parent) : TControl(parent, win32::Native("STATIC", SS_LEFT | SS_NOPREFIX, 65, 13)) {
+    StyleChanged();
+}
+
+void TLabel::SetCaption(std::string_view caption) {
+    caption_ = caption;
+    SetWindowTextA(Native().hwnd, caption_.c_str());
+    AutoSize();
+}
+
+void TLabel::StyleChanged() {
+    TControl::StyleChanged();
+    AutoSize();
+}
+
+void TLabel::AutoSize() {
+    // The height is the font's line height, also for an empty caption.
+    HDC dc = GetDC(Native().hwnd);
+    HGDIOBJ old = SelectObject(dc, Native().font);
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, caption_.c_str(), int(caption_.size()), &extent);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(Native().hwnd, dc);
+    SetBounds(Left(), Top(), caption_.empty() ? 0 : extent.cx, metrics.tmHeight);
+}
+
+}  // namespace forms

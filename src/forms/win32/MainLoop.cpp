@@ -1,0 +1,46 @@
+// The hidden message window of the main thread: other threads wake its loop
+// through it, and timers tick on it.
+#include "MainLoop.h"
+
+#include <atomic>
+
+#include "Thread.h"
+#include "Win32Glue.h"
+
+namespace forms {
+
+namespace {
+
+std::atomic<HWND> messageWindow{nullptr};
+
+LRESULT CALLBACK MessageProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == win32::kRunSynchronized) {
+        TThread::CheckSynchronize();
+        return 0;
+    }
+    return DefWindowProcA(window, message, w, l);
+}
+
+}  // namespace
+
+HWND win32::MessageWindow() {
+    if (HWND made = messageWindow.load()) return made;
+    WNDCLASSA c{};
+    c.lpfnWndProc = MessageProc;
+    c.hInstance = GetModuleHandleA(nullptr);
+    c.lpszClassName = "FormsMessages";
+    RegisterClassA(&c);
+    HWND made =
+        CreateWindowExA(0, c.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, c.hInstance, nullptr);
+    if (!made) os::RaiseLastOSError();
+    messageWindow.store(made);
+    return made;
+}
+
+// A posted message, unlike a thread message, also reaches the loop of a
+// modal box or of a scroll bar's drag.
+void WakeMainLoop() {
+    if (HWND window = messageWindow.load()) PostMessageA(window, win32::kRunSynchronized, 0, 0);
+}
+
+}  // namespace forms

@@ -1,0 +1,108 @@
+#include "Memo.h"
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "Win32Glue.h"
+
+namespace forms {
+
+namespace {
+
+// No scroll bars of its own, like the original's memos: with word wrap off
+// lines run past the memo's edge, and the wheel goes to the enclosing box.
+DWORD EditStyle(bool wordWrap) { return ES_MULTILINE | ES_READONLY | (wordWrap ? 0 : ES_AUTOHSCROLL); }
+
+std::string EditText(const std::string& line) {
+    std::string text;
+    for (char c : line) {
+        if (c == '\n') text += '\r';
+        text += c;
+    }
+    return text;
+}
+
+}  // namespace
+
+// The lines and the edit control's text, kept in step: a changed line is
+// replaced in place, so a selection elsewhere stays.
+class TMemo::MemoLines : public TStrings {
+public:
+    explicit MemoLines(TMemo* owner) : owner_(owner) {}
+
+    void Show() {
+        std::string text;
+        shown_.clear();
+        for (int i = 0; i < Count(); ++i) {
+            std::string line = EditText(Get(i));
+            shown_.push_back(line.size());
+            if (i) text += "\r\n";
+            text += line;
+        }
+        SetWindowTextA(owner_->Native().hwnd, text.c_str());
+    }
+
+protected:
+    void Changed() override { Show(); }
+
+    void LineChanged(int i) override {
+        if (std::size_t(i) >= shown_.size()) return Show();
+        HWND edit = owner_->Native().hwnd;
+        std::size_t start =
+            std::accumulate(shown_.begin(), shown_.begin() + i, std::size_t(0)) + 2 * std::size_t(i);
+        std::string line = EditText(Get(i));
+        DWORD selStart = 0, selEnd = 0;
+        SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart), reinterpret_cast<LPARAM>(&selEnd));
+        SendMessageA(edit, EM_SETSEL, start, start + shown_[i]);
+        SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line.c_str()));
+        SendMessageA(edit, EM_SETSEL, selStart, selEnd);
+        shown_[i] = line.size();
+    }
+
+private:
+    TMemo* owner_;
+    std::vector<std::size_t> shown_;  // each line's length in the control
+};
+
+TMemo::TMemo(TControl* parent)
+    : TControl(parent, win32::Native("EDIT", EditStyle(true), 185, 89)),
+      lines_(std::make_unique<MemoLines>(this)) {
+    StyleChanged();
+}
+
+TMemo::~TMemo() = default;
+
+TStrings& TMemo::Lines() { return *lines_; }
+const TStrings& TMemo::Lines() const { return *lines_; }
+
+std::string TMemo::Text() const { return lines_->Text(); }
+
+int TMemo::LineHeight() const { return win32::LineHeight(Native().font); }
+
+void TMemo::SetWordWrap(bool wrap) {
+    if (wrap == wordWrap_) return;
+    wordWrap_ = wrap;
+    // An edit control takes its wrapping only when it is made: a new one
+    // takes the old one's place, under the same siblings.
+    NativeControl& n = Native();
+    HWND old = n.hwnd;
+    POINT p = win32::PositionInParent(old);
+    RECT r;
+    GetWindowRect(old, &r);
+    DWORD style = DWORD(GetWindowLongPtrA(old, GWL_STYLE) & ~(ES_AUTOHSCROLL)) | EditStyle(wrap);
+    HWND made = CreateWindowExA(0, "EDIT", "", style, p.x, p.y, r.right - r.left, r.bottom - r.top,
+                                GetParent(old), nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (!made) os::RaiseLastOSError();
+    SetWindowPos(made, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    win32::Forget(n);
+    DestroyWindow(old);
+    n.hwnd = made;
+    win32::Register(n);
+    StyleChanged();
+    lines_->Show();
+}
+
+void TMemo::StyleChanged() { TControl::StyleChanged(); }
+
+}  // namespace forms
