@@ -52,8 +52,9 @@ std::wstring Text(HWND window) {
 }
 
 std::string Rect(const RECT& r) {
-    return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
-           std::to_string(r.right - r.left) + "," + std::to_string(r.bottom - r.top) + "]";
+    char text[64];
+    std::snprintf(text, sizeof text, "[%ld,%ld,%ld,%ld]", r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return text;
 }
 
 // The window's rectangle in its parent's client coordinates (the screen's
@@ -74,18 +75,19 @@ std::string Describe(HWND window) {
     DWORD pid = 0;
     GetWindowThreadProcessId(window, &pid);
     const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-    std::string out = "{\"hwnd\":" + std::to_string(reinterpret_cast<UINT_PTR>(window)) +
-                      ",\"class\":" + Quoted(Utf8(className)) + ",\"pid\":" + std::to_string(pid) +
-                      ",\"style\":" + std::to_string(DWORD(style)) +
-                      ",\"exstyle\":" + std::to_string(DWORD(GetWindowLongPtrW(window, GWL_EXSTYLE))) +
-                      ",\"visible\":" + ((style & WS_VISIBLE) ? "true" : "false") +
-                      ",\"id\":" + std::to_string((style & WS_CHILD) ? GetDlgCtrlID(window) : 0) +
-                      ",\"rect\":" + Rect(RelativeRect(window)) + ",\"screen\":" + Rect(screen) +
-                      ",\"text\":" + Quoted(Utf8(Text(window))) + ",\"children\":[";
+    std::string out = "{\"hwnd\":";
+    out += std::to_string(reinterpret_cast<UINT_PTR>(window)) + ",\"class\":" + Quoted(Utf8(className)) +
+           ",\"pid\":" + std::to_string(pid) + ",\"style\":" + std::to_string(DWORD(style)) +
+           ",\"exstyle\":" + std::to_string(DWORD(GetWindowLongPtrW(window, GWL_EXSTYLE))) +
+           ",\"visible\":" + ((style & WS_VISIBLE) ? "true" : "false") +
+           ",\"id\":" + std::to_string((style & WS_CHILD) ? GetDlgCtrlID(window) : 0) +
+           ",\"rect\":" + Rect(RelativeRect(window)) + ",\"screen\":" + Rect(screen) +
+           ",\"text\":" + Quoted(Utf8(Text(window))) + ",\"children\":[";
     // Top of the stacking order first.
     const char* separator = "";
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        out += separator + Describe(child);
+        out += separator;
+        out += Describe(child);
         separator = ",";
     }
     return out + "]}";
@@ -102,10 +104,12 @@ int ListWindows() {
     std::string out = "[";
     const char* separator = "";
     for (HWND window : windows) {
-        out += separator + Describe(window);
+        out += separator;
+        out += Describe(window);
         separator = ",";
     }
-    std::fputs((out + "]\n").c_str(), stdout);
+    out += "]\n";
+    std::fputs(out.c_str(), stdout);
     return 0;
 }
 

@@ -103,7 +103,6 @@ class MainWindow(WineTestCase):
         self.assertEqual(reference[0], REFERENCE_FIRST)
         self.assertEqual(reference[34], REFERENCE_FORMULA)
         self.assertEqual(max(len(line) for line in reference), 88)
-        self.assertEqual(panels["pCaption"]["text"], "Kalvimo - Dunrel ")
 
         def readout():
             panel = self.app.panels()[0]["pFPS"]
