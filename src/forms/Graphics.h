@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace forms {
@@ -29,5 +30,15 @@ struct TFont {
     TFontStyle Style = TFontStyle::Regular;
     TColor Color = clWindowText;
 };
+
+// The design's dialog face, "MS Sans Serif", is a bitmap face of six sizes:
+// the one a font is drawn at, by its character height and its cell height
+// (the line pitch) in pixels. A height is served by the smallest size at
+// least as high, the largest serves any higher; none for other faces.
+struct TBitmapSize {
+    int Character;
+    int Cell;
+};
+std::optional<TBitmapSize> DialogFaceSize(const TFont& font);
 
 }  // namespace forms

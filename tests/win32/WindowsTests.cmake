@@ -52,6 +52,11 @@ add_dependencies(OpenGL_win32 dunrel_fake_gl)
 target_compile_definitions(OpenGL_win32 PRIVATE DUNREL_FAKE_GL="$<TARGET_FILE_NAME:dunrel_fake_gl>")
 set_target_properties(OpenGL_win32 dunrel_fake_gl PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 
+# The form layer's Win32 half: real windows, read back through the Win32 API.
+file(GLOB forms_win32_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/forms/*.cpp)
+dunrel_wine_test(forms_win32 SOURCES ${forms_win32_tests} LINK dunrel_forms)
+target_include_directories(forms_win32 PRIVATE ${PROJECT_SOURCE_DIR}/src/forms/win32)
+
 # The end-to-end cases: dunrel.exe under Wine on private X servers, driven by
 # real X input, its windows read back through the Win32 API by WindowProbe
 # in the same prefix. One entry per case, as in the Linux suite, whose

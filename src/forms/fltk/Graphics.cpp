@@ -40,16 +40,11 @@ Fl_Font Face(const TFont& font) {
 
 Fl_Fontsize Size(const TFont& font) {
     int pixels = font.Height < 0 ? -font.Height : font.Height;
-    // The dialog face exists only in these bitmap sizes; a request below
-    // the smallest gets the smallest. That one, the 8-point face, is drawn
-    // at 10 pixels: the same 13-pixel line pitch as 11, and the width the
-    // designs were laid out for (the key summary's lines fit its memo).
-    if (font.Name == "MS Sans Serif") {
-        static constexpr int sizes[] = {11, 13, 16, 19, 24, 32};
-        auto it = std::lower_bound(std::begin(sizes), std::end(sizes), pixels);
-        pixels = it == std::end(sizes) ? sizes[5] : *it;
-        if (pixels == sizes[0]) pixels = 10;
-    }
+    // The dialog face is drawn at its bitmap sizes. The smallest, the
+    // 8-point face, is drawn at 10 pixels: the same 13-pixel line pitch as
+    // 11, and the width the designs were laid out for (the key summary's
+    // lines fit its memo).
+    if (auto size = DialogFaceSize(font)) pixels = size->Character == 11 ? 10 : size->Character;
     return std::max(pixels, 1);
 }
 

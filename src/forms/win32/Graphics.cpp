@@ -14,8 +14,13 @@ HFONT Font(const TFont& font) {
     auto found = fonts.find(key);
     if (found != fonts.end()) return found->second;
     // A negative height is the character height, as the design gives it.
-    HFONT made = CreateFontA(font.Height, 0, 0, 0, font.Style == TFontStyle::Bold ? FW_BOLD : FW_NORMAL,
-                             FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+    // The dialog face is asked for at the bitmap size that serves the
+    // height: Windows picks that size all the same, and a scalable stand-in
+    // for the face (Wine's) comes out at the size Windows shows.
+    int height = font.Height;
+    if (auto size = DialogFaceSize(font)) height = -size->Character;
+    HFONT made = CreateFontA(height, 0, 0, 0, font.Style == TFontStyle::Bold ? FW_BOLD : FW_NORMAL, FALSE,
+                             FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                              DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.Name.c_str());
     if (!made) made = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     fonts.emplace(key, made);

@@ -17,14 +17,7 @@ public:
         case SB_LEFT: position = bar.min_; break;
         case SB_RIGHT: position = bar.max_; break;
         case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: {
-            SCROLLINFO info{};
-            info.cbSize = sizeof info;
-            info.fMask = SIF_TRACKPOS;
-            GetScrollInfo(bar.Native().hwnd, SB_CTL, &info);
-            position = info.nTrackPos;
-            break;
-        }
+        case SB_THUMBPOSITION: position = win32::ThumbPosition(bar.Native().hwnd, SB_CTL, w); break;
         default: return true;
         }
         bar.Moved(position);

@@ -68,14 +68,7 @@ public:
         case SB_TOP: ScrollTo(0); break;
         case SB_BOTTOM: ScrollTo(MaxTop()); break;
         case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: {
-            SCROLLINFO info{};
-            info.cbSize = sizeof info;
-            info.fMask = SIF_TRACKPOS;
-            GetScrollInfo(owner_->Native().hwnd, SB_VERT, &info);
-            ScrollTo(info.nTrackPos);
-            break;
-        }
+        case SB_THUMBPOSITION: ScrollTo(win32::ThumbPosition(owner_->Native().hwnd, SB_VERT, w)); break;
         case SB_ENDSCROLL: UpdateBar(); break;  // puts a dragged thumb back on the line
         default: break;
         }

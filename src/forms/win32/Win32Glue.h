@@ -99,6 +99,10 @@ int LineHeight(HFONT font);
 HWND MessageWindow();
 constexpr UINT kRunSynchronized = WM_APP;
 
+// The thumb's position in a WM_HSCROLL or WM_VSCROLL thumb message of the
+// bar `which` of `window`.
+int ThumbPosition(HWND window, int which, WPARAM w);
+
 // The form layer's key code for a virtual key of a key message, and the
 // shift state of the keyboard and of a mouse message's key flags.
 Word VirtualKey(WPARAM key);

@@ -139,6 +139,18 @@ POINT PositionInParent(HWND window) {
     return p;
 }
 
+int ThumbPosition(HWND window, int which, WPARAM w) {
+    // The bar's own drag gives the full position through the track
+    // position; the message itself carries only its low 16 bits, which is
+    // all that a message sent by anyone else has.
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_TRACKPOS;
+    GetScrollInfo(window, which, &info);
+    if (LOWORD(info.nTrackPos) == HIWORD(w)) return info.nTrackPos;
+    return static_cast<short>(HIWORD(w));
+}
+
 bool PreviewKey(const MSG& message) {
     switch (message.message) {
     case WM_KEYDOWN:

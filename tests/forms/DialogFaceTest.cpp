@@ -1,0 +1,26 @@
+// The bitmap sizes that the dialog face is drawn at.
+#include <gtest/gtest.h>
+
+#include "Graphics.h"
+
+namespace {
+
+using forms::TFont;
+
+TEST(DialogFace, AHeightIsServedByTheNextBitmapSizeUpOrTheLargest) {
+    struct Case {
+        int height, character, cell;
+    } cases[] = {
+        {-8, 11, 13},  {-11, 11, 13}, {11, 11, 13},  {-12, 13, 16}, {-13, 13, 16},
+        {-19, 19, 23}, {-32, 32, 37}, {-60, 32, 37}, {0, 11, 13},
+    };
+    for (const Case& c : cases) {
+        auto size = forms::DialogFaceSize(TFont{"MS Sans Serif", c.height});
+        ASSERT_TRUE(size) << c.height;
+        EXPECT_EQ(size->Character, c.character) << c.height;
+        EXPECT_EQ(size->Cell, c.cell) << c.height;
+    }
+    EXPECT_FALSE(forms::DialogFaceSize(TFont{"Arial", -8}));
+}
+
+}  // namespace
