@@ -110,6 +110,9 @@ class WineDunrel:
         """The main window's children that stand at a panel's design place, by
         panel name, and the names in the children's stacking order."""
         main = main or self.main_window()
+        if main is None:
+            state = "running" if self.proc.poll() is None else f"ended with status {self.proc.returncode}"
+            raise AssertionError(f"no main window that answers WM_GETTEXT; dunrel.exe is {state}")
         places = {rect: name for name, rect in
                   panel_layout(self.server.width, self.server.height).items()}
         found, order = {}, []
