@@ -30,6 +30,9 @@ function(dunrel_wine_test name)
   wine_entry(${name} ${name} ARGS ${T_ARGS})
 endfunction()
 
+# dunrel.exe itself, end to end.
+include(${CMAKE_CURRENT_LIST_DIR}/e2e/EndToEnd.cmake)
+
 file(GLOB geometry_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../Geometry/*.cpp)
 dunrel_wine_test(Geometry SOURCES ${geometry_tests} LINK dunrel_geometry)
 
@@ -56,31 +59,4 @@ set_target_properties(OpenGL_win32 dunrel_fake_gl PROPERTIES RUNTIME_OUTPUT_DIRE
 file(GLOB forms_win32_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/forms/*.cpp)
 dunrel_wine_test(forms_win32 SOURCES ${forms_win32_tests} LINK dunrel_forms)
 target_include_directories(forms_win32 PRIVATE ${PROJECT_SOURCE_DIR}/src/forms/win32)
-
-# The end-to-end cases: dunrel.exe under Wine on private X servers, driven by
-# real X input, its windows read back through the Win32 API by WindowProbe
-# in the same prefix. One entry per case, as in the Linux suite, whose
-# harness and case lister they share.
-if(TARGET dunrel)
-  add_executable(WindowProbe ${CMAKE_CURRENT_LIST_DIR}/e2e/WindowProbe.cpp)
-  set(wine_e2e ${CMAKE_CURRENT_LIST_DIR}/e2e)
-  # The system's Python, which has Debian's numpy.
-  find_program(DUNREL_HOST_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
-  file(GLOB wine_e2e_sources CONFIGURE_DEPENDS ${wine_e2e}/*.py)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${wine_e2e_sources})
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${wine_e2e} PYTHONDONTWRITEBYTECODE=1
-                          ${DUNREL_HOST_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/../e2e/list_cases.py
-                          test_window test_input test_error_box
-                  OUTPUT_VARIABLE ids RESULT_VARIABLE failed)
-  string(REGEX MATCHALL "[^\n]+" ids "${ids}")
-  if(failed OR NOT ids)
-    message(FATAL_ERROR "no end-to-end cases found in ${wine_e2e}")
-  endif()
-  foreach(id ${ids})
-    string(REGEX REPLACE "^[^.]+\\.(.*)$" "\\1" case ${id})
-    wine_entry(wine_e2e.${case} ${DUNREL_HOST_PYTHON3} ARGS -m unittest -v ${id}
-               ENVIRONMENT PYTHONPATH=${wine_e2e} PYTHONDONTWRITEBYTECODE=1
-                           DUNREL_EXE=$<TARGET_FILE:dunrel> DUNREL_WINDOW_PROBE=$<TARGET_FILE:WindowProbe>)
-    set_property(TEST wine_e2e.${case} APPEND PROPERTY LABELS e2e)
-  endforeach()
-endif()
+target_compile_definitions(forms_win32 PRIVATE DUNREL_ICON_PNG="${PROJECT_SOURCE_DIR}/data/icons/dunrel.png")

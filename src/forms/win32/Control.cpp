@@ -44,8 +44,9 @@ TControl::TControl(TControl* parent, std::unique_ptr<NativeControl> native)
         parent_->children_.push_back(this);
         color_ = parent_->color_;
         font_ = parent_->font_;
-        // Each control lies over the ones made before it. Wine puts a new
-        // child under its siblings, Windows over them: say it.
+        // Each control lies over the ones made before it. Wine stacks a new
+        // child under its siblings: placed explicitly, the stacking is the
+        // same everywhere.
         SetWindowPos(n.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         if (parent_->native_->childrenChanged) parent_->native_->childrenChanged();
     }

@@ -39,6 +39,7 @@ void TTimer::Start(void* self) {
 
 void TTimer::Tick(void* self) {
     auto* timer = static_cast<TTimer*>(self);
+    Start(timer);  // at the Interval it has now
     if (timer->OnTimer) timer->OnTimer(timer);
 }
 

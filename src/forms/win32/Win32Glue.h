@@ -41,8 +41,9 @@ struct NativeControl {
     // (WM_HSCROLL, WM_COMMAND from the control); true when handled, with
     // the result set.
     std::function<bool(UINT, WPARAM, LPARAM, LRESULT&)> handler;
-    // Turns of the wheel over the control, in WHEEL_DELTA units; true when
-    // the control scrolled, else its parent is asked.
+    // The wheel turned over the control by `delta` (WHEEL_DELTA a notch,
+    // positive away from the user); true when the control took it, else its
+    // parent is asked.
     std::function<bool(int delta)> wheel;
     // A child was moved, resized, shown or hidden.
     std::function<void()> childrenChanged;
