@@ -7,6 +7,7 @@ from wine_harness import PANELS, WineTestCase, lines, wait_until
 
 LISTING_BOX = (6, 6, 341, 348)
 AMBIENT0 = (99, 186, 97, 9)  # sAMB0 over listing line 14
+CUTOFF = (251, 628, 65, 9)  # sSC over listing line 48
 KEY_SUMMARY_POINT = (50, 120)  # inside Memo1 on the 1280x1024 screen
 
 
@@ -77,6 +78,28 @@ class ScrollBars(WineTestCase):
         x, y, width, height = self.bar(rect)["screen"]
         self.server.xdotool("mousemove", x + 3 if side == "left" else x + width - 4, y + height // 2,
                             "click", "1")
+
+    def scroll_into_view(self, rect):
+        """Clicks the scroll box's down arrow until the bar lies inside the box."""
+        def in_view():
+            box, _, offset = self.listing()
+            top = rect[1] - offset
+            if 0 <= top <= LISTING_BOX[3] - rect[3]:
+                return True
+            x, y, width, height = box["screen"]
+            self.server.xdotool("mousemove", x + width - 8, y + height - 8, "click", "1")
+            return False
+        wait_until(in_view, interval=0.2, what=f"the listing scrolled to show the bar at {rect}")
+
+    @unittest.skip("dunrel.exe stops answering once its listing's scroll box scrolls")
+    def test_cut_off_bar_below_the_fold_steps_to_90_and_back_to_180(self):
+        self.scroll_into_view(CUTOFF)
+        for side, value in (("left", 90), ("right", 180)):
+            text = f"  glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, {value});"
+            with self.subTest(side=side):
+                self.click_arrow(CUTOFF, side)
+                wait_until(lambda: self.line(48) == text, interval=0.2,
+                           what=f"line 48 to read {text!r}; it reads {self.line(48)!r}")
 
     def test_arrows_rewrite_the_ambient_line(self):
         self.assertEqual(self.line(14), "  ambient[0]:=0.1; ")
