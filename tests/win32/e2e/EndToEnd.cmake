@@ -22,6 +22,7 @@ if(TARGET dunrel)
     wine_entry(wine_e2e.${case} ${DUNREL_HOST_PYTHON3} ARGS -m unittest -v ${id}
                ENVIRONMENT PYTHONPATH=${wine_e2e} PYTHONDONTWRITEBYTECODE=1
                            DUNREL_EXE=$<TARGET_FILE:dunrel> DUNREL_WINDOW_PROBE=$<TARGET_FILE:WindowProbe>)
-    set_property(TEST wine_e2e.${case} APPEND PROPERTY LABELS e2e)
+    # A skipped case shows as skipped, not as passed.
+    set_tests_properties(wine_e2e.${case} PROPERTIES LABELS e2e SKIP_REGULAR_EXPRESSION "\\.\\.\\. skipped ")
   endforeach()
 endif()
