@@ -2,6 +2,8 @@
 // Win32 API, for the end-to-end tests:
 //   WindowProbe windows   every visible top-level window with its
 //                         descendants, as one JSON array
+//   WindowProbe decimal   the user's decimal separator, as the system gives
+//                         it to every program started with the same locale
 // Wine's PrintWindow cannot draw another process's window (the device
 // context it passes means nothing there), so pixels come from the X server.
 #include <windows.h>
@@ -113,11 +115,19 @@ int ListWindows() {
     return 0;
 }
 
+int PrintDecimalSeparator() {
+    wchar_t separator[8] = L"";
+    if (!GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8)) return 1;
+    std::fputs((Utf8(separator) + "\n").c_str(), stdout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "windows" && argc == 2) return ListWindows();
-    std::fputs("usage: WindowProbe windows\n", stderr);
+    if (command == "decimal" && argc == 2) return PrintDecimalSeparator();
+    std::fputs("usage: WindowProbe windows | WindowProbe decimal\n", stderr);
     return 2;
 }

@@ -1,9 +1,10 @@
 """dunrel.exe driven by real X input: keys, a scroll bar's arrows, quitting;
 and its picture on screen."""
 
+import os
 import unittest
 
-from wine_harness import PANELS, WineTestCase, lines, wait_until
+from wine_harness import PANELS, READOUT, WineTestCase, lines, wait_until
 
 LISTING_BOX = (6, 6, 341, 348)
 AMBIENT0 = (99, 186, 97, 9)  # sAMB0 over listing line 14
@@ -50,9 +51,9 @@ class Picture(WineTestCase):
                    what="a new frame outside the panels")
 
 
-class ScrollBars(WineTestCase):
-    def setUp(self):
-        self.start_window()
+class ListingMixin:
+    """Finds the listing's memo and its scroll bars through the probe, and
+    clicks the bars' arrows."""
 
     def listing(self):
         """The scroll box of the listing, its memo, and how far it is scrolled."""
@@ -91,6 +92,12 @@ class ScrollBars(WineTestCase):
             return False
         wait_until(in_view, interval=0.2, what=f"the listing scrolled to show the bar at {rect}")
 
+
+
+class ScrollBars(ListingMixin, WineTestCase):
+    def setUp(self):
+        self.start_window()
+
     @unittest.skip("dunrel.exe stops answering once its listing's scroll box scrolls")
     def test_cut_off_bar_below_the_fold_steps_to_90_and_back_to_180(self):
         self.scroll_into_view(CUTOFF)
@@ -110,6 +117,22 @@ class ScrollBars(WineTestCase):
                 wait_until(lambda: self.line(14) == text, interval=0.2,
                            what=f"line 14 to read {text!r}; it reads {self.line(14)!r}")
         self.assertEqual(self.line(15), "  ambient[1]:=0.1; ")
+
+
+class CommaLocale(ListingMixin, WineTestCase):
+    """Numbers keep their full stop whatever the user's locale."""
+
+    def test_readout_and_listing_keep_full_stops(self):
+        env = {"LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8", "LOCPATH": os.environ.get("DUNREL_LOCPATH", "")}
+        app = self.start_window(env=env)
+        self.assertEqual(app.probe("decimal").strip(), ",", "Wine did not take the comma locale")
+        self.click_arrow(AMBIENT0, "right")
+        wait_until(lambda: self.line(14) != "  ambient[0]:=0.1; ", interval=0.2,
+                   what="line 14 to be rewritten")
+        self.assertEqual(self.line(14), "  ambient[0]:= 0.2;")
+        rates = wait_until(lambda: [t for t in app.readouts() if t not in ("", "FPS:")], interval=0.5,
+                           what="a rate in pFPS")
+        self.assertRegex(rates[0], READOUT)
 
 
 class Quit(WineTestCase):

@@ -1,15 +1,13 @@
 """The main window of dunrel.exe and its child windows, read through the
 Win32 API: style, geometry, stacking and texts."""
 
-import re
 import unittest
 
-from wine_harness import PANELS, WineTestCase, descendants, lines, wait_until
+from wine_harness import PANELS, READOUT, WineTestCase, lines, wait_until
 from expected_texts import KEY_SUMMARY, LISTING  # found through the harness's path
 
 WS_POPUP, WS_CHILD, WS_MAXIMIZE = 0x80000000, 0x40000000, 0x01000000
 WS_CLIPCHILDREN, WS_CAPTION, WS_THICKFRAME = 0x02000000, 0x00C00000, 0x00040000
-READOUT = re.compile(r"^(\d+\.\d|\d\.\d+[eE][+-]?\d+)$")
 
 # The controls inside the panels, each (left, top, width, height) in its parent.
 KEY_MEMO = (8, 8, 97, 201)
@@ -105,8 +103,7 @@ class MainWindow(WineTestCase):
         self.assertEqual(max(len(line) for line in reference), 88)
 
         def readout():
-            panel = self.app.panels()[0]["pFPS"]
-            texts = [c["text"] for c in descendants(panel)]
+            texts = self.app.readouts()
             rates = [t for t in texts if READOUT.match(t)]
             return "FPS:" in texts and rates and float(rates[0]) > 0
         wait_until(readout, interval=0.5, what="FPS: and a rate above 0 in pFPS")

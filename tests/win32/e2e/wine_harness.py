@@ -7,6 +7,7 @@ the panels' places), which lies beside this folder's parent."""
 
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -25,6 +26,8 @@ PANELS = ("pCaption", "pHelp", "pFPS", "pSrc", "pManual")  # in the order the fo
 # Linux program's.
 START_DEADLINE = 60.0
 PROGRAM_DEADLINE = 240  # seconds: `timeout` ends a program of the run that hangs
+# The readout's text: one digit after a full stop, or exponent notation.
+READOUT = re.compile(r"^(\d+\.\d|\d\.\d+[eE][+-]?\d+)$")
 
 
 def wine_env(server, extra_overrides=""):
@@ -52,9 +55,9 @@ def lines(window):
 class WineDunrel:
     """dunrel.exe under Wine, started on the given server."""
 
-    def __init__(self, server, dll_overrides=""):
+    def __init__(self, server, dll_overrides="", env=None):
         self.server = server
-        self.env = wine_env(server, dll_overrides)
+        self.env = dict(wine_env(server, dll_overrides), **(env or {}))
         self.stderr_path = os.path.join(server.dir, "wine-stderr")
         with open(self.stderr_path, "wb") as err:
             self.proc = subprocess.Popen(
@@ -66,19 +69,23 @@ class WineDunrel:
         with open(self.stderr_path, encoding="utf-8", errors="replace") as f:
             return f.read()
 
-    def windows(self):
-        """Every visible top-level window of the prefix, with its descendants."""
+    def probe(self, command):
+        """WindowProbe's output for one command, with the program's environment."""
         # Into files, not pipes: a Wine server or desktop process that the
         # probe happens to start inherits its output and would hold a pipe open.
         with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-            status = subprocess.run([WINE, os.path.abspath(PROBE), "windows"], env=self.env,
+            status = subprocess.run([WINE, os.path.abspath(PROBE), command], env=self.env,
                                     stdin=subprocess.DEVNULL, stdout=out, stderr=err,
                                     timeout=30).returncode
             out.seek(0)
             err.seek(0)
             if status != 0:
-                raise AssertionError(f"WindowProbe failed ({status}): {err.read().decode()!r}")
-            return json.loads(out.read())
+                raise AssertionError(f"WindowProbe {command} failed ({status}): {err.read().decode()!r}")
+            return out.read().decode()
+
+    def windows(self):
+        """Every visible top-level window of the prefix, with its descendants."""
+        return json.loads(self.probe("windows"))
 
     def main_window(self):
         found = [w for w in self.windows() if w["text"] == TITLE]
@@ -123,6 +130,10 @@ class WineDunrel:
                 order.append(name)
         return found, order
 
+    def readouts(self):
+        """The texts in the frame-rate panel."""
+        return [c["text"] for c in descendants(self.panels()[0]["pFPS"])]
+
     def key(self, *keys):
         self.server.xdotool("key", "--delay", "30", *keys)
 
@@ -144,13 +155,13 @@ class WineTestCase(unittest.TestCase):
 
     SIZE = "1280x1024x24"
 
-    def start(self, dll_overrides=""):
+    def start(self, dll_overrides="", env=None):
         self.server = XServer(self.SIZE)
         self.addCleanup(self.server.close)
         # The prefix's Wine server keeps the display of its first program:
         # it must end with this server (cleanups run last added first).
         self.addCleanup(self.end_wine)
-        self.app = WineDunrel(self.server, dll_overrides)
+        self.app = WineDunrel(self.server, dll_overrides, env)
         self.addCleanup(self.app.stop)
         self.layout = panel_layout(self.server.width, self.server.height)
         return self.app
@@ -160,8 +171,8 @@ class WineTestCase(unittest.TestCase):
         subprocess.run([WINESERVER, "-k"], env=env, timeout=30, capture_output=True)
         subprocess.run([WINESERVER, "-w"], env=env, timeout=30, capture_output=True)
 
-    def start_window(self):
-        app = self.start()
+    def start_window(self, env=None):
+        app = self.start(env=env)
         self.main = app.wait_panels()
         return app
 
