@@ -23,19 +23,18 @@ class Keys(WineTestCase):
 
     def test_h_hides_and_shows_the_key_summary_in_either_case(self):
         rect = self.layout["pHelp"]
-        # Only the first time: a panel shown again under Wine keeps the
-        # picture's last frame on screen, and the walls there hold still.
         before = self.server.grab(*rect).data
         for hide, show in (("h", "H"), ("H", "h")):
             with self.subTest(hide=hide):
                 self.app.key(hide)
                 wait_until(lambda: self.visible() == set(PANELS) - {"pHelp"}, interval=0.2,
                            what="pHelp alone to be hidden")
-                if before:
-                    # The picture shows where the panel was.
+                if hide == "h":
+                    # The picture shows where the panel was. Only the first
+                    # time: a panel shown again under Wine keeps the picture's
+                    # last frame on screen, and the walls there hold still.
                     wait_until(lambda: self.server.grab(*rect).data != before,
                                what="the picture behind pHelp")
-                    before = None
                 self.app.key(show)
                 wait_until(lambda: self.visible() == set(PANELS), interval=0.2,
                            what="pHelp to be shown again")
@@ -44,10 +43,10 @@ class Keys(WineTestCase):
 class Picture(WineTestCase):
     def test_picture_is_drawn_and_moves_where_no_panel_lies(self):
         self.start_drawing()
-        first = self.server.grab()
+        skip = list(self.layout.values())
+        first, keep = self.server.grab().sampled(4, skip)
         # The rippling surface changes with every frame.
-        wait_until(lambda: (self.server.grab().sampled(4, list(self.layout.values()))[0]
-                            != first.sampled(4, list(self.layout.values()))[0]).any(),
+        wait_until(lambda: (self.server.grab().sampled(4, skip)[0] != first)[keep].any(),
                    what="a new frame outside the panels")
 
 
