@@ -2,14 +2,16 @@
 and its picture on screen."""
 
 import os
+import time
 import unittest
 
-from wine_harness import PANELS, READOUT, WineTestCase, lines, wait_until
+from wine_harness import PANELS, READOUT, Picture, WineTestCase, lines, wait_until
 
 LISTING_BOX = (6, 6, 341, 348)
 AMBIENT0 = (99, 186, 97, 9)  # sAMB0 over listing line 14
 CUTOFF = (251, 628, 65, 9)  # sSC over listing line 48
 KEY_SUMMARY_POINT = (50, 120)  # inside Memo1 on the 1280x1024 screen
+TOGGLES = [("f", "pFPS"), ("h", "pHelp"), ("m", "pManual"), ("n", "pCaption"), ("z", "pSrc")]
 
 
 class Keys(WineTestCase):
@@ -40,7 +42,63 @@ class Keys(WineTestCase):
                            what="pHelp to be shown again")
 
 
-class Picture(WineTestCase):
+class View(WineTestCase):
+    """The walk camera and the panel keys, seen in the picture and the panels."""
+
+    def setUp(self):
+        self.start_drawing()
+        self.park_pointer()
+        self.picture = Picture(self.server, list(self.layout.values()))
+
+    def wait_still(self, what):
+        wait_until(lambda: self.picture.changed() < 0.03, what=what)
+
+    def wait_moved(self, what):
+        wait_until(lambda: self.picture.changed() > 0.3, what=what)
+
+    def drag(self, x, y, dx, dy):
+        # Separate motions with pauses: merged motion gives the program no drag.
+        self.server.xdotool("mousemove", x, y)
+        self.server.xdotool("mousedown", 1)
+        for i in range(1, 11):
+            self.server.xdotool("mousemove", x + dx * i // 10, y + dy * i // 10)
+            time.sleep(0.03)
+        self.server.xdotool("mouseup", 1)
+
+    def test_drag_turns_the_view_but_not_over_a_panel(self):
+        hx, hy, hw, hh = self.layout["pHelp"]
+        self.drag(hx + 10, hy + 10, hw - 20, hh - 20)
+        self.picture.wait_frames()
+        self.assertLess(self.picture.changed(), 0.03, "a drag over a panel turned the view")
+        self.drag(self.server.width // 2, self.server.height // 2, 120, 60)
+        self.wait_moved("a drag over the picture to turn the view")
+        self.park_pointer()
+        self.app.key("t")
+        self.wait_still("T to bring the view back")
+
+    def test_walking_while_w_is_held_and_reset(self):
+        self.server.xdotool("keydown", "w")
+        try:
+            self.wait_moved("W held to move the view")
+        finally:
+            self.server.xdotool("keyup", "w")
+        self.app.key("t")
+        self.wait_still("T to bring the view back")
+
+    def test_each_panel_key_hides_its_panel(self):
+        for key, name in TOGGLES:
+            with self.subTest(key=key):
+                self.app.key(key)
+                wait_until(lambda: not self.app.panels()[0][name]["visible"], interval=0.2,
+                           what=f"{name} to hide")
+        wait_until(lambda: not any(p["visible"] for p in self.app.panels()[0].values()), interval=0.2,
+                   what="every panel hidden")
+        # The whole screen is the picture's: nothing stays black where the panels were.
+        wait_until(lambda: all(self.server.grab(*rect).data.strip(b"\0") for rect in self.layout.values()),
+                   what="the picture where every panel was")
+
+
+class Frames(WineTestCase):
     def test_picture_is_drawn_and_moves_where_no_panel_lies(self):
         self.start_drawing()
         skip = list(self.layout.values())

@@ -15,7 +15,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "e2e"))
 
-from harness import DEADLINE, TITLE, XServer, panel_layout, wait_until  # noqa: E402
+from harness import DEADLINE, TITLE, Picture, XServer, panel_layout, wait_until  # noqa: E402,F401
 
 PROGRAM = os.environ.get("DUNREL_EXE", "build-windows/dunrel.exe")
 PROBE = os.environ.get("DUNREL_WINDOW_PROBE", "build-windows/tests/WindowProbe.exe")
