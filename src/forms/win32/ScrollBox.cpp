@@ -37,14 +37,26 @@ public:
         if (next != top) {
             int by = top - next;
             top = next;
-            for (TControl* child : owner_->Controls()) {
-                POINT p = win32::PositionInParent(win32::Window(*child));
-                SetWindowPos(win32::Window(*child), nullptr, p.x, p.y + by, 0, 0,
-                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            }
+            // All children move in one step, and each repaints.
+            HDWP moves = BeginDeferWindowPos(int(owner_->Controls().size()));
+            for (TControl* child : owner_->Controls())
+                if (moves) moves = Move(moves, win32::Window(*child), by);
+            if (moves)
+                EndDeferWindowPos(moves);
+            else  // out of memory, and nothing moved: one by one
+                for (TControl* child : owner_->Controls()) Move(nullptr, win32::Window(*child), by);
             InvalidateRect(owner_->Native().hwnd, nullptr, TRUE);
         }
         UpdateBar();
+    }
+
+    // Moves a child down by `by` pixels, within `moves` or at once.
+    static HDWP Move(HDWP moves, HWND child, int by) {
+        const UINT flags = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS;
+        POINT p = win32::PositionInParent(child);
+        if (moves) return DeferWindowPos(moves, child, nullptr, p.x, p.y + by, 0, 0, flags);
+        SetWindowPos(child, nullptr, p.x, p.y + by, 0, 0, flags);
+        return nullptr;
     }
 
     // The bar shows while the content reaches past the box.
