@@ -138,14 +138,15 @@ class ListingMixin:
                             "click", "1")
 
     def scroll_into_view(self, rect):
-        """Clicks the scroll box's down arrow until the bar lies inside the box."""
+        """Clicks the scroll box's track above its down arrow, a page at a time,
+        until the bar lies inside the box."""
         def in_view():
             box, _, offset = self.listing()
             top = rect[1] - offset
             if 0 <= top <= LISTING_BOX[3] - rect[3]:
                 return True
             x, y, width, height = box["screen"]
-            self.server.xdotool("mousemove", x + width - 8, y + height - 8, "click", "1")
+            self.server.xdotool("mousemove", x + width - 8, y + height - 24, "click", "1")
             return False
         wait_until(in_view, interval=0.2, what=f"the listing scrolled to show the bar at {rect}")
 
@@ -155,7 +156,6 @@ class ScrollBars(ListingMixin, WineTestCase):
     def setUp(self):
         self.start_window()
 
-    @unittest.skip("dunrel.exe stops answering once its listing's scroll box scrolls")
     def test_cut_off_bar_below_the_fold_steps_to_90_and_back_to_180(self):
         self.scroll_into_view(CUTOFF)
         for side, value in (("left", 90), ("right", 180)):
