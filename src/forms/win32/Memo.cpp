@@ -12,7 +12,15 @@ namespace {
 
 // No scroll bars of its own, like the original's memos: with word wrap off
 // lines run past the memo's edge, and the wheel goes to the enclosing box.
-DWORD EditStyle(bool wordWrap) { return ES_MULTILINE | ES_READONLY | (wordWrap ? 0 : ES_AUTOHSCROLL); }
+// Without its automatic scrolls the control refuses a replacement that
+// reaches past its edges.
+DWORD EditStyle(bool wordWrap) {
+    return ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | (wordWrap ? 0 : ES_AUTOHSCROLL);
+}
+
+// A changed line replaces the old one as a selection, which the control's
+// default limit of typed text would cut short.
+void Unlimit(HWND edit) { SendMessageA(edit, EM_SETLIMITTEXT, 0, 0); }
 
 std::string EditText(const std::string& line) {
     std::string text;
@@ -68,6 +76,7 @@ private:
 TMemo::TMemo(TControl* parent)
     : TControl(parent, win32::Native("EDIT", EditStyle(true), 185, 89)),
       lines_(std::make_unique<MemoLines>(this)) {
+    Unlimit(Native().hwnd);
     StyleChanged();
 }
 
@@ -98,6 +107,7 @@ void TMemo::SetWordWrap(bool wrap) {
     win32::Forget(n);
     DestroyWindow(old);
     n.hwnd = made;
+    Unlimit(made);
     win32::Register(n);
     StyleChanged();
     lines_->Show();

@@ -172,6 +172,28 @@ TEST_F(Controls, MemoLinesAreTheEditControlsTextAndAReplacedLineIsReplacedInPlac
     EXPECT_EQ(WindowText(edit), "");
 }
 
+TEST_F(Controls, MemoLinesPastItsEdgesAreReplacedAndTheTextStaysWhereItWas) {
+    for (bool wrap : {true, false}) {
+        auto* memo = new TMemo(&form);
+        memo->SetBounds(0, 0, 200, 100);
+        memo->SetWordWrap(wrap);
+        memo->Lines().Assign(std::vector<std::string>(1000, std::string(40, 'x')));
+        HWND edit = Window(*memo);
+        LRESULT origin = SendMessageA(edit, EM_POSFROMCHAR, 0, 0);
+        SetFocus(edit);  // as after a click to select text, which scrolls to the caret
+        memo->Lines().Put(999, "end");
+        memo->Lines().Put(998, std::string(100, 'y'));  // wider than the memo
+        EXPECT_EQ(memo->Lines()[999], "end");
+        EXPECT_EQ(GetWindowTextLengthA(edit), 998 * 42 + 100 + 2 + 3) << "wrap " << wrap;
+        EXPECT_EQ(SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0) << "wrap " << wrap;
+        EXPECT_EQ(SendMessageA(edit, EM_POSFROMCHAR, 0, 0), origin) << "wrap " << wrap;
+        if (!wrap) {
+            EXPECT_EQ(EditLine(edit, 999), "end");
+        }
+        delete memo;
+    }
+}
+
 TEST_F(Controls, MemoWrapsOnlyWithWordWrapAndKeepsItsPlaceWhenItChanges) {
     auto* under = new TPanel(&form);
     auto* memo = new TMemo(&form);

@@ -92,6 +92,13 @@ TEST_F(Loop, TimerTicksWhileEnabledAndNeverAfter) {
 
 // ---- keys and closing -----------------------------------------------------
 
+// What a key form saw, kept past its deletion by the loop.
+struct Seen {
+    std::vector<Word> downs, ups;
+    std::vector<char> presses;
+    int destroyed = 0;
+};
+
 class KeyForm : public TForm {
 public:
     KeyForm() {
@@ -101,58 +108,45 @@ public:
         OnKeyDown = TKeyEvent::Bind<&KeyForm::Down>(this);
         OnKeyUp = TKeyEvent::Bind<&KeyForm::Up>(this);
         OnKeyPress = TKeyPressEvent::Bind<&KeyForm::Press>(this);
+        OnDestroy = TNotifyEvent::Bind<&KeyForm::Destroyed>(this);
+        // Whatever happens to the keys, the form goes at the deadline.
+        SetTimer(win32::Window(*this), 1, 2000,
+                 [](HWND window, UINT, UINT_PTR, DWORD) { PostMessageA(window, WM_CLOSE, 0, 0); });
     }
     void Down(TObject*, Word& key, TShiftState) {
-        downs.push_back(key);
+        seen->downs.push_back(key);
         if (key == 'Z') key = 0;  // swallowed: no character follows
     }
-    void Up(TObject*, Word& key, TShiftState) { ups.push_back(key); }
+    void Up(TObject*, Word& key, TShiftState) { seen->ups.push_back(key); }
     void Press(TObject*, char& c) {
-        presses.push_back(c);
+        seen->presses.push_back(c);
         if (c == 'q') Close();
     }
+    void Destroyed(TObject*) { ++seen->destroyed; }
 
     TMemo* memo;
-    std::vector<Word> downs, ups;
-    std::vector<char> presses;
-    int* destroyed = nullptr;
+    Seen* seen = nullptr;
 };
 
-struct Seen {
-    std::vector<Word> downs, ups;
-    std::vector<char> presses;
-};
+KeyForm* NewKeyForm(Seen& seen, bool preview) {
+    KeyForm* form = nullptr;
+    Application->CreateForm(form);
+    form->seen = &seen;
+    form->KeyPreview = preview;
+    return form;
+}
 
 // Posts the keys to `target` (the form, or its memo) with a q at the end,
 // runs the application until the q closes the form and returns what it saw.
-Seen RunWithKeys(bool preview, bool toMemo, const std::vector<WPARAM>& keys, int& destroyed) {
-    KeyForm* form = nullptr;
-    Application->CreateForm(form);
-    form->KeyPreview = preview;
-    form->destroyed = &destroyed;
+Seen RunWithKeys(bool preview, bool toMemo, const std::vector<WPARAM>& keys) {
+    Seen seen;
+    KeyForm* form = NewKeyForm(seen, preview);
     HWND target = toMemo ? Window(*form->memo) : Window(*form);
     for (WPARAM key : keys) {
         PostMessageA(target, WM_KEYDOWN, key, 1);
         PostMessageA(target, WM_KEYUP, key, 0xC0000001);
     }
     PostMessageA(target, WM_CHAR, 'q', 1);
-    // Whatever happens to the keys, the form goes at the deadline.
-    SetTimer(Window(*form), 1, 1000,
-             [](HWND window, UINT, UINT_PTR, DWORD) { PostMessageA(window, WM_CLOSE, 0, 0); });
-    Seen seen;
-    struct Copy : TObject {
-        KeyForm* form;
-        Seen* seen;
-        void Destroy(TObject*) {
-            seen->downs = form->downs;
-            seen->ups = form->ups;
-            seen->presses = form->presses;
-            ++*form->destroyed;
-        }
-    } copy;
-    copy.form = form;
-    copy.seen = &seen;
-    form->OnDestroy = TNotifyEvent::Bind<&Copy::Destroy>(&copy);
     Application->Run();
     return seen;
 }
@@ -164,6 +158,7 @@ TEST_F(Loop, KeysReachOnKeyDownAndUpWithTheirCodesAndTheQClosesTheForm) {
         {VK_LEFT, 0x25},   {VK_F1, 0x70},      {'A', 'A'},
         {VK_ESCAPE, 0x1B}, {VK_NUMPAD5, 0x65}, {VK_OEM_COMMA, CharacterKey(',')},
         {VK_SPACE, 0x20},  {VK_SHIFT, 0x10},   {VK_NEXT, 0x22},
+        {'Z', 'Z'},
     };
     std::vector<WPARAM> keys;
     std::vector<Word> codes;
@@ -171,27 +166,47 @@ TEST_F(Loop, KeysReachOnKeyDownAndUpWithTheirCodesAndTheQClosesTheForm) {
         keys.push_back(vk);
         codes.push_back(code);
     }
-    int destroyed = 0;
-    Seen seen = RunWithKeys(false, false, keys, destroyed);
+    Seen seen = RunWithKeys(false, false, keys);
     EXPECT_EQ(seen.downs, codes);
     EXPECT_EQ(seen.ups, codes);
     EXPECT_THAT(seen.presses, ::testing::Contains('q'));
-    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(seen.destroyed, 1);
     EXPECT_EQ(Application->MainForm(), nullptr) << "Run deletes its forms";
 }
 
 TEST_F(Loop, WithPreviewTheFormSeesTheKeysOfItsControlsWithoutItOnlyItsOwn) {
-    int destroyed = 0;
-    Seen previewed = RunWithKeys(true, true, {'A', VK_DOWN}, destroyed);
+    Seen previewed = RunWithKeys(true, true, {'A', VK_DOWN});
     EXPECT_EQ(previewed.downs, (std::vector<Word>{'A', 0x28}));
     EXPECT_EQ(previewed.presses.back(), 'q');
 
     // Without the preview the memo keeps its keys, and the q with them:
     // the deadline closes the form.
-    Seen own = RunWithKeys(false, true, {'A'}, destroyed);
+    Seen own = RunWithKeys(false, true, {'A'});
     EXPECT_THAT(own.downs, ::testing::IsEmpty());
     EXPECT_THAT(own.presses, ::testing::IsEmpty());
-    EXPECT_EQ(destroyed, 2);
+    EXPECT_EQ(own.destroyed, 1);
+}
+
+TEST_F(Loop, TypedKeysReachOnKeyPressExceptOnesThatOnKeyDownSwallowed) {
+    Seen seen;
+    KeyForm* form = NewKeyForm(seen, true);
+    form->Show();
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == Window(*form); }))
+        << "the form never came forward";
+    // Keyboard input, which the loop translates into characters.
+    std::vector<INPUT> input;
+    for (WORD key : {WORD('A'), WORD('Z'), WORD('Q')})
+        for (DWORD up : {DWORD(0), DWORD(KEYEVENTF_KEYUP)}) {
+            INPUT i{};
+            i.type = INPUT_KEYBOARD;
+            i.ki.wVk = key;
+            i.ki.dwFlags = up;
+            input.push_back(i);
+        }
+    ASSERT_EQ(SendInput(UINT(input.size()), input.data(), sizeof(INPUT)), input.size());
+    Application->Run();
+    EXPECT_EQ(seen.downs, (std::vector<Word>{'A', 'Z', 'Q'}));
+    EXPECT_EQ(seen.presses, (std::vector<char>{'a', 'q'})) << "the q closes the form";
 }
 
 TEST_F(Loop, CloseHidesASecondFormAndOnlyTheMainFormsCloseEndsTheLoop) {
