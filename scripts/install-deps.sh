@@ -67,11 +67,16 @@ package=(
 package=("${build[@]}" "${package[@]}")
 # The Windows build: mingw-w64 with POSIX threads (for std::thread), and Wine
 # to run its tests; without recommends the loader is /usr/lib/wine/wine64.
+# The end-to-end cases under Wine are Python, compare pixels with numpy and
+# make their comma locale from the locale sources.
 windows=(
   g++-mingw-w64-x86-64-posix
   wine64
   cmake
   make
+  python3
+  python3-numpy
+  locales
 )
 windows=("${windows[@]}" "${headless[@]}")
 # What .ci/run needs itself: fresh Debian roots and the validators of the

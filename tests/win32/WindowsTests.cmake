@@ -30,6 +30,9 @@ function(dunrel_wine_test name)
   wine_entry(${name} ${name} ARGS ${T_ARGS})
 endfunction()
 
+# dunrel.exe itself, end to end.
+include(${CMAKE_CURRENT_LIST_DIR}/e2e/EndToEnd.cmake)
+
 file(GLOB geometry_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../Geometry/*.cpp)
 dunrel_wine_test(Geometry SOURCES ${geometry_tests} LINK dunrel_geometry)
 

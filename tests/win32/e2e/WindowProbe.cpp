@@ -1,0 +1,133 @@
+// Reads the windows of another program of the same Wine prefix through the
+// Win32 API, for the end-to-end tests:
+//   WindowProbe windows   every visible top-level window with its
+//                         descendants, as one JSON array
+//   WindowProbe decimal   the user's decimal separator, as the system gives
+//                         it to every program started with the same locale
+// Wine's PrintWindow cannot draw another process's window (the device
+// context it passes means nothing there), so pixels come from the X server.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Utf8(const std::wstring& text) {
+    if (text.empty()) return {};
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(size, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), out.data(), size, nullptr, nullptr);
+    return out;
+}
+
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += char(c);
+        }
+    }
+    return out + "\"";
+}
+
+// Asked of the other process's thread, which may be busy: never wait long.
+std::wstring Text(HWND window) {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return {};
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, length + 1, LPARAM(text.data()), SMTO_ABORTIFHUNG, 2000,
+                             &copied))
+        return {};
+    text.resize(copied);
+    return text;
+}
+
+std::string Rect(const RECT& r) {
+    char text[64];
+    std::snprintf(text, sizeof text, "[%ld,%ld,%ld,%ld]", r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return text;
+}
+
+// The window's rectangle in its parent's client coordinates (the screen's
+// for a top-level window), as a form description gives it.
+RECT RelativeRect(HWND window) {
+    RECT r;
+    GetWindowRect(window, &r);
+    HWND parent = (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) ? GetParent(window) : nullptr;
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+std::string Describe(HWND window) {
+    wchar_t className[256] = L"";
+    GetClassNameW(window, className, 256);
+    RECT screen;
+    GetWindowRect(window, &screen);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    std::string out = "{\"hwnd\":";
+    out += std::to_string(reinterpret_cast<UINT_PTR>(window)) + ",\"class\":" + Quoted(Utf8(className)) +
+           ",\"pid\":" + std::to_string(pid) + ",\"style\":" + std::to_string(DWORD(style)) +
+           ",\"exstyle\":" + std::to_string(DWORD(GetWindowLongPtrW(window, GWL_EXSTYLE))) +
+           ",\"visible\":" + ((style & WS_VISIBLE) ? "true" : "false") +
+           ",\"id\":" + std::to_string((style & WS_CHILD) ? GetDlgCtrlID(window) : 0) +
+           ",\"rect\":" + Rect(RelativeRect(window)) + ",\"screen\":" + Rect(screen) +
+           ",\"text\":" + Quoted(Utf8(Text(window))) + ",\"children\":[";
+    // Top of the stacking order first.
+    const char* separator = "";
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        out += separator;
+        out += Describe(child);
+        separator = ",";
+    }
+    return out + "]}";
+}
+
+int ListWindows() {
+    std::vector<HWND> windows;
+    EnumWindows(
+        [](HWND window, LPARAM found) -> BOOL {
+            if (IsWindowVisible(window)) reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+            return TRUE;
+        },
+        LPARAM(&windows));
+    std::string out = "[";
+    const char* separator = "";
+    for (HWND window : windows) {
+        out += separator;
+        out += Describe(window);
+        separator = ",";
+    }
+    out += "]\n";
+    std::fputs(out.c_str(), stdout);
+    return 0;
+}
+
+int PrintDecimalSeparator() {
+    wchar_t separator[8] = L"";
+    if (!GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8)) return 1;
+    std::fputs((Utf8(separator) + "\n").c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "windows" && argc == 2) return ListWindows();
+    if (command == "decimal" && argc == 2) return PrintDecimalSeparator();
+    std::fputs("usage: WindowProbe windows | WindowProbe decimal\n", stderr);
+    return 2;
+}
