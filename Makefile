@@ -68,15 +68,17 @@ package:
 	@cd build && cpack -G DEB >/dev/null
 	@ls build/dunrel_*.deb
 
-# Figures only, nothing asserted; on a private 1920x1080 Xvfb. Program and
-# bare loop run paired and interleaved, each in a process of its own. The
-# benchmarks share the tests' support code, so they build with the tests.
+# Figures only, nothing asserted; on private 1920x1080 Xvfb servers. Program
+# and bare loop run paired, each in a process of its own: one after the other
+# on one server, then side by side on two. The benchmarks share the tests'
+# support code, so they build with the tests.
 bench:
 	@scripts/install-deps.sh test
 	@$(call CONFIGURE,build,Release,ON)
 	@$(call CMAKE_BUILD,build) --target dunrel dunrel_bench dunrel_bare dunrel_first_swap
-	@scripts/with-xvfb.sh -s 1920x1080x24 -- build/bench/dunrel_bench build/dunrel \
-	  build/bench/libdunrel_first_swap.so build/bench/dunrel_bare
+	@scripts/with-xvfb.sh -s 1920x1080x24 -- sh -c 'export DUNREL_BENCH_DISPLAY2=$$DISPLAY \
+	  DUNREL_BENCH_XAUTHORITY2=$$XAUTHORITY; exec scripts/with-xvfb.sh -s 1920x1080x24 -- "$$@"' sh \
+	  build/bench/dunrel_bench build/dunrel build/bench/libdunrel_first_swap.so build/bench/dunrel_bare
 
 # The real program under minutes of random input; prints its memory.
 SOAK_SECONDS ?= 300

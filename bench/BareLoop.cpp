@@ -5,15 +5,29 @@
 // render thread and no hand-off.
 //   dunrel_bare               draws until it is killed
 //   dunrel_bare --figures     measures its frames, then the surface, and ends
+//   dunrel_bare --figures --windows WxH+X+Y,...
+//                             the same with plain child windows over the
+//                             picture, where the program's panels lie
+//   dunrel_bare --figures --paced
+//                             the same, each frame handed over by a second
+//                             thread as the program's render thread does
+#include <poll.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
+#include "ChildWindows.h"
 #include "FrameProbe.h"
 #include "MyRenderer.h"
 #include "OsServices.h"
@@ -49,11 +63,60 @@ Window OpenWindow(Display* display) {
     return window;
 }
 
-// The render thread's timing and the frame, on this one thread.
+// The hand-off the program's design asks for, without its toolkit: a second
+// thread hands each frame to the main thread, waking it through a pipe as
+// the toolkit's loop is woken, waits on a condition until the frame has run
+// and then sleeps the millisecond.
+class Pacer {
+public:
+    Pacer() {
+        if (pipe(wake_) != 0) {
+            std::perror("dunrel_bare: pipe");
+            std::exit(1);
+        }
+        std::thread([this] { Run(); }).detach();  // ends with the process
+    }
+    // On the main thread.
+    void AwaitFrame() {
+        pollfd wake{wake_[0], POLLIN, 0};
+        while (poll(&wake, 1, -1) < 0 && errno == EINTR) {}
+        char byte;
+        if (read(wake_[0], &byte, 1) != 1) std::exit(1);
+    }
+    void FrameDone() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        changed_.notify_all();
+    }
+
+private:
+    void Run() {
+        for (;;) {
+            if (write(wake_[1], "f", 1) != 1) std::exit(1);
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return done_; });
+                done_ = false;
+            }
+            os::Sleep(1);
+        }
+    }
+    int wake_[2];
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool done_ = false;
+};
+
+// The render thread's timing and the frame, on this one thread, or handed
+// over by a pacer.
 class Loop {
 public:
     Loop(CmyRenderer& r, Display* display) : r_(r), display_(display), previous_(os::GetTickCount()) {}
+    void Pace() { pacer_ = std::make_unique<Pacer>(); }
     void Frame() {
+        if (pacer_) pacer_->AwaitFrame();
         r_.FrameMs = os::GetTickCount() - previous_;
         previous_ = os::GetTickCount();
         r_.ElapsedMs = previous_ - r_.StartTick;
@@ -62,7 +125,10 @@ public:
             XEvent event;
             XNextEvent(display_, &event);
         }
-        os::Sleep(1);
+        if (pacer_)
+            pacer_->FrameDone();
+        else
+            os::Sleep(1);
     }
     void For(double seconds) {
         const auto end = Clock::now() + std::chrono::duration<double>(seconds);
@@ -73,6 +139,7 @@ private:
     CmyRenderer& r_;
     Display* display_;
     std::uint32_t previous_;
+    std::unique_ptr<Pacer> pacer_;
 };
 
 // The heights and normals of Scene_Draw alone at complexity 127, every GL
@@ -100,7 +167,13 @@ void SurfaceFigure(CmyRenderer& r) {
 
 int main(int argc, char** argv) {
     os::SetupHeap();
-    const bool figures = argc == 2 && std::strcmp(argv[1], "--figures") == 0;
+    const bool figures = argc >= 2 && std::strcmp(argv[1], "--figures") == 0;
+    const bool children = argc == 4 && figures && std::strcmp(argv[2], "--windows") == 0;
+    const bool paced = argc == 3 && figures && std::strcmp(argv[2], "--paced") == 0;
+    if (argc > 2 && !children && !paced) {
+        std::fprintf(stderr, "usage: dunrel_bare [--figures [--windows WxH+X+Y,... | --paced]]\n");
+        return 2;
+    }
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "dunrel_bare: no X display\n");
@@ -110,6 +183,10 @@ int main(int argc, char** argv) {
     // never opened.
     fl_display = display;
     const Window window = OpenWindow(display);
+    if (children && !ChildWindows::Open(window, argv[3])) {
+        std::fprintf(stderr, "dunrel_bare: cannot read the windows %s\n", argv[3]);
+        return 2;
+    }
     CmyRenderer r(window);
     r.ViewWidth = DisplayWidth(display, DefaultScreen(display));
     r.ViewHeight = DisplayHeight(display, DefaultScreen(display));
@@ -121,6 +198,7 @@ int main(int argc, char** argv) {
         for (;;) loop.Frame();
     }
     FrameProbe::Install();
+    if (paced) loop.Pace();
     for (int complexity : {32, 127}) {
         r.Scene_Complexity = complexity;
         loop.For(FrameProbe::kSettle);

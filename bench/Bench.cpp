@@ -2,7 +2,9 @@
 // from the same run: a bare loop that draws the same scene with the same
 // renderer on one thread (dunrel_bare). Program and bare loop run in
 // processes of their own, paired and interleaved, so that a busy machine
-// slows both alike. Prints, asserts nothing. Run on a private 1920x1080 Xvfb:
+// slows both alike; the frames also side by side, when a second server is
+// named. Prints, asserts nothing. Run on a private 1920x1080 Xvfb:
+//   [DUNREL_BENCH_DISPLAY2=:n DUNREL_BENCH_XAUTHORITY2=file]
 //   dunrel_bench <dunrel> <first-swap shim> <dunrel_bare>
 //   dunrel_bench --program        (run by the bench: the program's frames)
 #include <FL/Fl.H>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "ChildWindows.h"
 #include "Forms.h"
 #include "FrameProbe.h"
 #include "MyRenderer.h"
@@ -107,6 +110,7 @@ void ProgramTick(void*) {
     CmyRenderer* r = RenderForm->Renderer;
     switch (step++) {
     case 0:
+        std::printf("windows %s\n", ChildWindows::Spec(RenderForm->Handle()).c_str());
         FrameProbe::Start();
         Fl::add_timeout(kMeasure, ProgramTick);
         break;
@@ -141,8 +145,18 @@ int ProgramFigures() {
 
 pid_t Spawn(const std::vector<std::string>& command, const std::vector<std::string>& extraEnv,
             int outFd = -1) {
+    // An extra entry replaces the inherited one of its name.
+    const auto named = [](const std::string& entry, const std::string& other) {
+        const size_t n = entry.find('=');
+        return other.compare(0, n + 1, entry, 0, n + 1) == 0;
+    };
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (std::none_of(extraEnv.begin(), extraEnv.end(),
+                         [&](const std::string& x) { return named(x, entry); }))
+            env.push_back(entry);
+    }
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     std::vector<char*> envp, argv;
     for (auto& e : env) envp.push_back(e.data());
@@ -205,20 +219,28 @@ double ResidentMb(const std::string& binary, int seconds) {
 
 using Readings = std::map<std::string, double>;
 
-// Runs one child that prints "name value" lines and ends; its readings.
-Readings Child(const std::vector<std::string>& command) {
+// Runs one child that prints "name value" lines and ends; its readings. A
+// value that is no number is the geometry of the program's windows.
+Readings Child(const std::vector<std::string>& command, std::string* windows = nullptr,
+               const std::vector<std::string>& env = {}) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
         std::perror("pipe");
         std::exit(1);
     }
-    const pid_t pid = Spawn(command, {}, pipeFds[1]);
+    const pid_t pid = Spawn(command, env, pipeFds[1]);
     close(pipeFds[1]);
     Readings readings;
     FILE* in = fdopen(pipeFds[0], "r");
-    char name[64];
-    double value;
-    while (std::fscanf(in, "%63s %lf", name, &value) == 2) readings[name] = value;
+    char name[64], value[512];
+    while (std::fscanf(in, "%63s %511s", name, value) == 2) {
+        char* end = nullptr;
+        const double number = std::strtod(value, &end);
+        if (*end == '\0')
+            readings[name] = number;
+        else if (windows && std::strcmp(name, "windows") == 0)
+            *windows = value;
+    }
     std::fclose(in);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -286,12 +308,21 @@ void ResidentFigure(const std::string& program, const std::string& bare) {
                Text(" to %.1f MB over 3 pairs", Percentile(diffs, 1)));
 }
 
-void FrameFigures(const std::string& self, const std::string& bare) {
+// A figure of the program's runs against the reference runs of the same
+// rounds: their medians and the median of the rounds' ratios.
+std::string Against(const std::vector<Readings>& p, const std::vector<Readings>& ref, const std::string& name,
+                    const std::string& reference, const char* format) {
+    return Text((reference + " " + format + ", ").c_str(), Percentile(Column(ref, name), 0.5)) +
+           "paired ratio " + Ratios(PairRatios(Column(p, name), Column(ref, name)));
+}
+
+void FrameFigures(const std::string& self, const std::string& bare, std::string& windows) {
+    constexpr int kRounds = 9;
     std::vector<Readings> p, b;
     InPairs(
-        9,
+        kRounds,
         [&] {
-            p.push_back(Child({self, "--program"}));
+            p.push_back(Child({self, "--program"}, &windows));
         },
         [&] {
             b.push_back(Child({bare, "--figures"}));
@@ -299,16 +330,14 @@ void FrameFigures(const std::string& self, const std::string& bare) {
     const auto median = [](const std::vector<Readings>& runs, const std::string& name) {
         return Percentile(Column(runs, name), 0.5);
     };
+    const std::string rounds = " (median of " + std::to_string(kRounds) + " rounds)";
     for (const char* c : {"c32", "c127"}) {
         const std::string k = c;
         const std::string label = k == "c32" ? "C = 32" : "C = 127";
-        Figure(
-            ("frame rate, program, " + label + " (median of 9 rounds)").c_str(), median(p, k + ".fps"), "fps",
-            Text("bare loop %.1f fps; ", median(b, k + ".fps")) + "paired ratio " +
-                Ratios(PairRatios(Column(p, k + ".fps"), Column(b, k + ".fps"))) + ", target median >= 0.97");
+        Figure(("frame rate, program, " + label + rounds).c_str(), median(p, k + ".fps"), "fps",
+               Against(p, b, k + ".fps", "bare loop", "%.1f fps"));
         Figure(("main thread CPU per frame, program, " + label).c_str(), median(p, k + ".cpu"), "ms",
-               Text("bare loop %.3f ms; ", median(b, k + ".cpu")) + "paired ratio " +
-                   Ratios(PairRatios(Column(p, k + ".cpu"), Column(b, k + ".cpu"))));
+               Against(p, b, k + ".cpu", "bare loop", "%.3f ms"));
         Figure(("page faults per frame, whole process, program, " + label).c_str(), median(p, k + ".faults"),
                "", Text("bare loop %.2f", median(b, k + ".faults")));
         std::printf(
@@ -323,10 +352,67 @@ void FrameFigures(const std::string& self, const std::string& bare) {
            Text("bare loop %.2f", median(b, "c32.mallocs")));
     Figure("surface heights and normals, C = 127, CPU per frame", median(b, "surface.median"), "ms",
            Text("p10 %.3f", median(b, "surface.p10")) + Text(", p90 %.3f ms", median(b, "surface.p90")) +
-               Text(" over %.0f frames, median of 9 runs; target <= 0.3", median(b, "surface.calls")));
+               Text(" over %.0f frames, median of ", median(b, "surface.calls")) + std::to_string(kRounds) +
+               " runs; target <= 0.3");
     Figure("synchronous call round trip, median (10000 calls)", median(p, "sync.median"), "us",
            "target <= 20");
     Figure("synchronous call round trip, p99", median(p, "sync.p99"), "us", "target <= 200");
+}
+
+// Two runs at the same time, each on a server of its own, the servers
+// swapped every round: a load that comes and goes meets both alike, which
+// one-after-the-other rounds on a shared machine cannot promise. Each
+// slows the other, so the frame rates are lower than alone.
+void SideBySide(int rounds, const std::vector<std::string>& first, const std::vector<std::string>& second,
+                const std::vector<std::string>& otherServer, std::vector<Readings>& a,
+                std::vector<Readings>& b) {
+    for (int i = 0; i < rounds; ++i) {
+        const std::vector<std::string> none;
+        const auto& envA = i % 2 ? otherServer : none;
+        const auto& envB = i % 2 ? none : otherServer;
+        Readings ra;
+        std::thread t([&] { ra = Child(first, nullptr, envA); });
+        Readings rb = Child(second, nullptr, envB);
+        t.join();
+        a.push_back(ra);
+        b.push_back(rb);
+    }
+}
+
+// Against the bare loop as it is, and against the bare loop paced as the
+// design asks: a second thread hands every frame over, which costs two more
+// thread wake-ups per frame that every program of this design pays. What
+// the program costs beyond that is its own.
+void SideBySideFigures(const std::string& self, const std::string& bare, const std::string& windows,
+                       const std::vector<std::string>& otherServer) {
+    constexpr int kRounds = 10, kWindowRounds = 6;
+    std::vector<Readings> p, b, p2, q, w, b2;
+    SideBySide(kRounds, {self, "--program"}, {bare, "--figures"}, otherServer, p, b);
+    SideBySide(kRounds, {self, "--program"}, {bare, "--figures", "--paced"}, otherServer, p2, q);
+    // Whether the panels' windows cost the picture anything: the bare loop
+    // with plain windows where they lie, beside the bare loop.
+    SideBySide(kWindowRounds, {bare, "--figures", "--windows", windows}, {bare, "--figures"}, otherServer, w,
+               b2);
+    const std::string rounds = " (" + std::to_string(kRounds) + " rounds)";
+    for (const char* c : {"c32", "c127"}) {
+        const std::string k = c;
+        const std::string label = k == "c32" ? "C = 32" : "C = 127";
+        for (const auto* ref : {&b, &q}) {
+            const auto& mine = ref == &b ? p : p2;
+            const std::string reference = ref == &b ? "bare loop" : "paced bare loop";
+            Figure(("side by side, frame rate, program, " + label + rounds).c_str(),
+                   Percentile(Column(mine, k + ".fps"), 0.5), "fps",
+                   Against(mine, *ref, k + ".fps", reference, "%.1f fps") +
+                       (ref == &q ? ", target median >= 0.97" : ""));
+            Figure(("side by side, main thread CPU per frame, program, " + label).c_str(),
+                   Percentile(Column(mine, k + ".cpu"), 0.5), "ms",
+                   Against(mine, *ref, k + ".cpu", reference, "%.3f ms"));
+        }
+        Figure(("side by side, frame rate, bare loop + windows, " + label).c_str(),
+               Percentile(Column(w, k + ".fps"), 0.5), "fps",
+               Against(w, b2, k + ".fps", "bare loop", "%.1f fps") + " over " +
+                   std::to_string(kWindowRounds) + " rounds");
+    }
 }
 
 }  // namespace
@@ -343,7 +429,18 @@ int main(int argc, char** argv) {
     LoadAverage("at start");
     StartUpFigures(program, bare, shim);
     ResidentFigure(program, bare);
-    FrameFigures(argv[0], bare);
+    std::string windows = "none";
+    FrameFigures(argv[0], bare, windows);
+    std::printf("the program's windows over the picture: %s\n", windows.c_str());
+    // The second server comes from the caller, as the first one does.
+    const char* display2 = std::getenv("DUNREL_BENCH_DISPLAY2");
+    const char* auth2 = std::getenv("DUNREL_BENCH_XAUTHORITY2");
+    if (display2 && auth2)
+        SideBySideFigures(argv[0], bare, windows,
+                          {std::string("DISPLAY=") + display2, std::string("XAUTHORITY=") + auth2});
+    else
+        std::printf(
+            "side by side: skipped, no second server (DUNREL_BENCH_DISPLAY2, DUNREL_BENCH_XAUTHORITY2)\n");
     LoadAverage("at end");
     return 0;
 }

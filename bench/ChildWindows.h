@@ -1,0 +1,18 @@
+// The X child windows a GL window's picture is clipped around, written the
+// way the bare loop's --windows reads them back.
+#pragma once
+
+#include <string>
+
+#include "OsServices.h"
+
+namespace ChildWindows {
+
+// "WxH+X+Y,..." for each mapped child of the window, or "none".
+std::string Spec(os::HWND window);
+
+// Plain child windows of that geometry over the window, drawing nothing;
+// false on a spec it cannot read.
+bool Open(os::HWND window, const std::string& spec);
+
+}  // namespace ChildWindows
