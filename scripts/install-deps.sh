@@ -68,10 +68,12 @@ package=("${build[@]}" "${package[@]}")
 # The Windows build: mingw-w64 with POSIX threads (for std::thread), and Wine
 # to run its tests; without recommends the loader is /usr/lib/wine/wine64.
 # The end-to-end cases under Wine are Python, compare pixels with numpy and
-# make their comma locale from the locale sources.
+# make their comma locale from the locale sources. The cross-built unit tests
+# build GoogleTest from its sources in /usr/src/googletest.
 windows=(
   g++-mingw-w64-x86-64-posix
   wine64
+  googletest
   cmake
   make
   python3

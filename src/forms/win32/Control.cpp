@@ -105,13 +105,16 @@ int TControl::Height() const {
     return r.bottom - r.top;
 }
 
+// A moved child repaints instead of having its pixels copied. Under Wine the
+// copy over the GL window can wait in the X11 driver for an exposure event
+// that never comes, and the program hangs; on Windows it only saves a blit.
 void TControl::SetBounds(int left, int top, int width, int height) {
     bool resized = width != Width() || height != Height();
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (parent_) {
         SetWindowPos(native_->hwnd, nullptr, parent_->ClientOriginX() + left, parent_->ClientOriginY() + top,
-                     width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+                     width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     } else {
         SIZE outer = OuterSize(native_->hwnd, width, height);
         SetWindowPos(native_->hwnd, nullptr, left, top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -47,8 +47,11 @@ TPanel::TPanel(TControl* parent)
     StyleChanged();
 }
 
+// The caption is the panel's window text too, as in the class library, so
+// other programs (and WM_GETTEXT) read it.
 void TPanel::SetCaption(std::string_view caption) {
     caption_ = caption;
+    SetWindowTextA(Native().hwnd, caption_.c_str());
     InvalidateRect(Native().hwnd, nullptr, TRUE);
 }
 

@@ -29,6 +29,7 @@ BARS = {
     "sLLA": (209, 704, 97, 9),
     "sLQA": (209, 730, 97, 9),
 }
+CAPTION = "Kalvimo - Dunrel "
 REFERENCE_FIRST = "glLightf[v](GLenum light, GLenum pname, GLfloat [*]param) - nastavuje parametry "
 REFERENCE_FORMULA = ("               pocita jako 1/(const_at + d*lin_at + d^2*quad_at),"
                      " kde d je vzdalenost ")
@@ -93,6 +94,8 @@ class MainWindow(WineTestCase):
 
     def test_memos_and_labels_hold_their_texts(self):
         panels, _ = self.app.panels(self.main)
+        # The caption panel's text is its window text, trailing blank and all.
+        self.assertEqual(panels["pCaption"]["text"], CAPTION)
         self.assertEqual(lines(only_child(panels["pHelp"], KEY_MEMO)), KEY_SUMMARY)
         listing = only_child(only_child(panels["pSrc"], LISTING_BOX), LISTING_MEMO)
         self.assertEqual(lines(listing), LISTING)

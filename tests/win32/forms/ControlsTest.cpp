@@ -114,12 +114,13 @@ TEST_F(Controls, AlignedPanelsFollowTheFormAndTheBorderOfTheirParent) {
     EXPECT_EQ(top->Width(), 800);
 }
 
-TEST_F(Controls, PanelPaintsItsColourBevelAndCaptionIntoABitmap) {
+TEST_F(Controls, PanelPaintsItsColourBevelAndCaptionIntoABitmapAndTheCaptionIsItsText) {
     auto* panel = new TPanel(&form);
     panel->SetBounds(10, 10, 120, 40);
     panel->SetColor(clBlack);
     panel->SetFont(TFont{"Arial", -19, TFontStyle::Bold, clYellow});
-    panel->SetCaption("Kal");
+    panel->SetCaption("Kal ");
+    EXPECT_EQ(WindowText(Window(*panel)), "Kal ");
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, 120, 40);
@@ -190,6 +191,29 @@ TEST_F(Controls, MemoLinesPastItsEdgesAreReplacedAndTheTextStaysWhereItWas) {
         if (!wrap) {
             EXPECT_EQ(EditLine(edit, 999), "end");
         }
+        delete memo;
+    }
+}
+
+// A drag that selects past the memo's edges selects what is in view and does
+// not scroll the text: the edit control's own scroll could hang under Wine.
+TEST_F(Controls, MemoDragPastItsEdgesSelectsWithoutScrolling) {
+    for (bool wrap : {true, false}) {
+        auto* memo = new TMemo(&form);
+        memo->SetBounds(0, 0, 100, 60);
+        memo->SetWordWrap(wrap);
+        memo->Lines().Assign(std::vector<std::string>(20, std::string(40, 'x')));
+        HWND edit = Window(*memo);
+        LRESULT origin = SendMessageA(edit, EM_POSFROMCHAR, 0, 0);
+        SendMessageA(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+        SendMessageA(edit, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(150, 90));
+        PumpFor(std::chrono::milliseconds(400));  // the control's selection timer ticks
+        DWORD start = 0, end = 0;
+        SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        SendMessageA(edit, WM_LBUTTONUP, 0, MAKELPARAM(150, 90));
+        EXPECT_GT(end, start) << "wrap " << wrap;
+        EXPECT_EQ(SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0) << "wrap " << wrap;
+        EXPECT_EQ(SendMessageA(edit, EM_POSFROMCHAR, 0, 0), origin) << "wrap " << wrap;
         delete memo;
     }
 }
