@@ -171,6 +171,16 @@ class XServer:
     def xdotool(self, *args):
         return self.run(["xdotool", *[str(a) for a in args]], check=True)
 
+    def drag(self, x, y, dx, dy):
+        """A left-button drag from (x, y) by (dx, dy) in ten steps."""
+        # Separate motions with pauses: merged motion gives the program no drag.
+        self.xdotool("mousemove", x, y)
+        self.xdotool("mousedown", 1)
+        for i in range(1, 11):
+            self.xdotool("mousemove", x + dx * i // 10, y + dy * i // 10)
+            time.sleep(0.03)
+        self.xdotool("mouseup", 1)
+
     def grab(self, x=0, y=0, width=None, height=None):
         width = self.width - x if width is None else width
         height = self.height - y if height is None else height

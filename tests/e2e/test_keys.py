@@ -1,6 +1,5 @@
 """The key commands and the mouse, given as real X input."""
 
-import time
 import unittest
 
 from harness import AppTestCase, wait_until
@@ -63,23 +62,14 @@ class Commands(AppTestCase):
                 self.app.key(reset)
                 self.wait_still(picture, "T to bring the view back")
 
-    def drag(self, x, y, dx, dy):
-        # Separate motions with pauses: merged motion gives the program no drag.
-        self.server.xdotool("mousemove", x, y)
-        self.server.xdotool("mousedown", 1)
-        for i in range(1, 11):
-            self.server.xdotool("mousemove", x + dx * i // 10, y + dy * i // 10)
-            time.sleep(0.03)
-        self.server.xdotool("mouseup", 1)
-
     def test_drag_turns_the_view_but_not_over_a_panel(self):
         picture = self.picture()
         hx, hy, hw, hh = self.layout["pHelp"]
-        self.drag(hx + 10, hy + 10, hw - 20, hh - 20)
+        self.server.drag(hx + 10, hy + 10, hw - 20, hh - 20)
         picture.wait_frames()
         self.assertLess(picture.changed(), 0.03, "a drag over a panel turned the view")
         middle_x, middle_y = self.server.width // 2, self.server.height // 2
-        self.drag(middle_x, middle_y, 120, 60)
+        self.server.drag(middle_x, middle_y, 120, 60)
         self.wait_moved(picture, "a drag over the picture to turn the view")
         self.app.key("t")
         self.wait_still(picture, "T to bring the view back")

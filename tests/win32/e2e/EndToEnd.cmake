@@ -7,15 +7,6 @@ if(TARGET dunrel)
   set(wine_e2e ${CMAKE_CURRENT_LIST_DIR})
   # The system's Python, which has Debian's numpy.
   find_program(DUNREL_HOST_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
-  # A locale with a decimal comma, made from the locale sources into the build
-  # tree as the Linux suite makes its own; the comma case finds it through LOCPATH.
-  find_program(LOCALEDEF localedef REQUIRED)
-  set(wine_locale_dir ${CMAKE_BINARY_DIR}/locale)
-  add_custom_command(OUTPUT ${wine_locale_dir}/de_DE.UTF-8/LC_NUMERIC
-                     COMMAND ${CMAKE_COMMAND} -E make_directory ${wine_locale_dir}
-                     COMMAND ${LOCALEDEF} -i de_DE -f UTF-8 ${wine_locale_dir}/de_DE.UTF-8
-                     COMMENT "Making the de_DE.UTF-8 locale for the comma case")
-  add_custom_target(wine_comma_locale ALL DEPENDS ${wine_locale_dir}/de_DE.UTF-8/LC_NUMERIC)
   file(GLOB wine_e2e_sources CONFIGURE_DEPENDS ${wine_e2e}/*.py)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${wine_e2e_sources})
   execute_process(COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${wine_e2e} PYTHONDONTWRITEBYTECODE=1
@@ -31,7 +22,7 @@ if(TARGET dunrel)
     wine_entry(wine_e2e.${case} ${DUNREL_HOST_PYTHON3} ARGS -m unittest -v ${id}
                ENVIRONMENT PYTHONPATH=${wine_e2e} PYTHONDONTWRITEBYTECODE=1
                            DUNREL_EXE=$<TARGET_FILE:dunrel> DUNREL_WINDOW_PROBE=$<TARGET_FILE:WindowProbe>
-                           DUNREL_LOCPATH=${wine_locale_dir})
+                           DUNREL_LOCPATH=${DUNREL_LOCALE_DIR})
     # A skipped case shows as skipped, not as passed.
     set_tests_properties(wine_e2e.${case} PROPERTIES LABELS e2e SKIP_REGULAR_EXPRESSION "\\.\\.\\. skipped ")
   endforeach()

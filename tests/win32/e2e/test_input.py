@@ -2,7 +2,6 @@
 and its picture on screen."""
 
 import os
-import time
 import unittest
 
 from wine_harness import PANELS, READOUT, Picture, WineTestCase, lines, wait_until
@@ -56,21 +55,12 @@ class View(WineTestCase):
     def wait_moved(self, what):
         wait_until(lambda: self.picture.changed() > 0.3, what=what)
 
-    def drag(self, x, y, dx, dy):
-        # Separate motions with pauses: merged motion gives the program no drag.
-        self.server.xdotool("mousemove", x, y)
-        self.server.xdotool("mousedown", 1)
-        for i in range(1, 11):
-            self.server.xdotool("mousemove", x + dx * i // 10, y + dy * i // 10)
-            time.sleep(0.03)
-        self.server.xdotool("mouseup", 1)
-
     def test_drag_turns_the_view_but_not_over_a_panel(self):
         hx, hy, hw, hh = self.layout["pHelp"]
-        self.drag(hx + 10, hy + 10, hw - 20, hh - 20)
+        self.server.drag(hx + 10, hy + 10, hw - 20, hh - 20)
         self.picture.wait_frames()
         self.assertLess(self.picture.changed(), 0.03, "a drag over a panel turned the view")
-        self.drag(self.server.width // 2, self.server.height // 2, 120, 60)
+        self.server.drag(self.server.width // 2, self.server.height // 2, 120, 60)
         self.wait_moved("a drag over the picture to turn the view")
         self.park_pointer()
         self.app.key("t")
