@@ -58,5 +58,5 @@ set_target_properties(OpenGL_win32 dunrel_fake_gl PROPERTIES RUNTIME_OUTPUT_DIRE
 # The form layer's Win32 half: real windows, read back through the Win32 API.
 file(GLOB forms_win32_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/forms/*.cpp)
 dunrel_wine_test(forms_win32 SOURCES ${forms_win32_tests} LINK dunrel_forms)
-target_include_directories(forms_win32 PRIVATE ${PROJECT_SOURCE_DIR}/src/forms/win32)
+target_include_directories(forms_win32 PRIVATE ${PROJECT_SOURCE_DIR}/src/forms/win32 ${CMAKE_CURRENT_LIST_DIR}/../support)
 target_compile_definitions(forms_win32 PRIVATE DUNREL_ICON_PNG="${PROJECT_SOURCE_DIR}/data/icons/dunrel.png")

@@ -13,6 +13,7 @@
 #include "FltkEvents.h"
 #include "FltkGlue.h"
 #include "Forms.h"
+#include "ScrollBarChangeLog.h"
 #include "TestWindow.h"
 #include "Waits.h"
 
@@ -43,15 +44,6 @@ protected:
 };
 
 // ---- scroll bars ----------------------------------------------------------
-
-struct ChangeLog : TObject {
-    std::vector<int> positions;
-    TObject* sender = nullptr;
-    void Changed(TObject* s) {
-        sender = s;
-        positions.push_back(static_cast<TScrollBar*>(s)->Position());
-    }
-};
 
 TEST_F(Forms, ScrollBarKeepsPositionInRangeAndReportsEveryChange) {
     auto* bar = new TScrollBar(&form);

@@ -9,14 +9,8 @@ if(TARGET dunrel)
   find_program(DUNREL_HOST_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
   file(GLOB wine_e2e_sources CONFIGURE_DEPENDS ${wine_e2e}/*.py)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${wine_e2e_sources})
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${wine_e2e} PYTHONDONTWRITEBYTECODE=1
-                          ${DUNREL_HOST_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/../../e2e/list_cases.py
-                          test_window test_input test_error_box
-                  OUTPUT_VARIABLE ids RESULT_VARIABLE failed)
-  string(REGEX MATCHALL "[^\n]+" ids "${ids}")
-  if(failed OR NOT ids)
-    message(FATAL_ERROR "no end-to-end cases found in ${wine_e2e}")
-  endif()
+  include(${CMAKE_CURRENT_LIST_DIR}/../../e2e/ListCases.cmake)
+  e2e_case_ids(ids ${DUNREL_HOST_PYTHON3} ${wine_e2e} test_window test_input test_error_box)
   foreach(id ${ids})
     string(REGEX REPLACE "^[^.]+\\.(.*)$" "\\1" case ${id})
     wine_entry(wine_e2e.${case} ${DUNREL_HOST_PYTHON3} ARGS -m unittest -v ${id}

@@ -10,6 +10,7 @@
 
 #include "Forms.h"
 #include "Pump.h"
+#include "ScrollBarChangeLog.h"
 #include "Win32Glue.h"
 
 namespace {
@@ -253,15 +254,6 @@ TEST_F(Controls, MemoLineHeightIsTheFontsCellHeightAndTheDialogFaceComesAtItsBit
 }
 
 // ---- scroll bars ----------------------------------------------------------
-
-struct ChangeLog : TObject {
-    std::vector<int> positions;
-    TObject* sender = nullptr;
-    void Changed(TObject* s) {
-        sender = s;
-        positions.push_back(static_cast<TScrollBar*>(s)->Position());
-    }
-};
 
 SCROLLINFO BarInfo(HWND bar) {
     SCROLLINFO info{};
