@@ -110,7 +110,7 @@ void ProgramTick(void*) {
     CmyRenderer* r = RenderForm->Renderer;
     switch (step++) {
     case 0:
-        std::printf("windows %s\n", ChildWindows::Spec(RenderForm->Handle()).c_str());
+        std::printf("windows %s\n", ChildWindows::Geometry(RenderForm->Handle()).c_str());
         FrameProbe::Start();
         Fl::add_timeout(kMeasure, ProgramTick);
         break;

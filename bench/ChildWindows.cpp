@@ -7,39 +7,40 @@
 
 namespace ChildWindows {
 
-std::string Spec(os::HWND window) {
+std::string Geometry(os::HWND window) {
     Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
-    std::string spec;
+    std::string geometry;
     if (XQueryTree(fl_display, window, &root, &parent, &children, &count)) {
         for (unsigned i = 0; i < count; ++i) {
             XWindowAttributes a;
             if (!XGetWindowAttributes(fl_display, children[i], &a) || a.map_state != IsViewable) continue;
-            if (!spec.empty()) spec += ',';
-            spec += std::to_string(a.width) + "x" + std::to_string(a.height) + "+" + std::to_string(a.x) +
-                    "+" + std::to_string(a.y);
+            if (!geometry.empty()) geometry += ',';
+            geometry += std::to_string(a.width) + "x" + std::to_string(a.height) + "+" + std::to_string(a.x) +
+                        "+" + std::to_string(a.y);
         }
         XFree(children);
     }
-    return spec.empty() ? "none" : spec;
+    return geometry.empty() ? "none" : geometry;
 }
 
-bool Open(os::HWND window, const std::string& spec) {
-    if (spec == "none") return true;
+bool Open(os::HWND window, const std::string& geometry) {
+    if (geometry == "none") return true;
     XSetWindowAttributes attributes{};
     attributes.colormap = fl_colormap;
     size_t at = 0;
-    while (at < spec.size()) {
+    while (at < geometry.size()) {
         unsigned w = 0, h = 0;
         int x = 0, y = 0, used = 0;
-        if (std::sscanf(spec.c_str() + at, "%ux%u+%d+%d%n", &w, &h, &x, &y, &used) != 4 || w == 0 || h == 0)
+        if (std::sscanf(geometry.c_str() + at, "%ux%u+%d+%d%n", &w, &h, &x, &y, &used) != 4 || w == 0 ||
+            h == 0)
             return false;
         const Window child =
             XCreateWindow(fl_display, window, x, y, w, h, 0, fl_visual->depth, InputOutput, fl_visual->visual,
                           CWColormap | CWBackPixel | CWBorderPixel, &attributes);
         XMapWindow(fl_display, child);
         at += used;
-        if (at < spec.size() && spec[at++] != ',') return false;
+        if (at < geometry.size() && geometry[at++] != ',') return false;
     }
     return true;
 }

@@ -9,10 +9,10 @@
 namespace ChildWindows {
 
 // "WxH+X+Y,..." for each mapped child of the window, or "none".
-std::string Spec(os::HWND window);
+std::string Geometry(os::HWND window);
 
 // Plain child windows of that geometry over the window, drawing nothing;
-// false on a spec it cannot read.
-bool Open(os::HWND window, const std::string& spec);
+// false on a geometry it cannot read.
+bool Open(os::HWND window, const std::string& geometry);
 
 }  // namespace ChildWindows

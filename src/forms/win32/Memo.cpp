@@ -22,13 +22,6 @@ DWORD EditStyle(bool wordWrap) {
 // default limit of typed text would cut short.
 void Unlimit(HWND edit) { SendMessageA(edit, EM_SETLIMITTEXT, 0, 0); }
 
-// The edit control scrolls its own pixels when a drag selects past its edges
-// (on a timer while the button is down). Under Wine, over the GL window, that
-// copy waits in the X11 driver for an exposure event that never comes, and the
-// program hangs. A memo here shows its text in place: the drag selects what
-// is in view, without the automatic scroll, which Windows does not need.
-bool SelectionScroll(UINT message) { return message == WM_TIMER; }
-
 std::string EditText(const std::string& line) {
     std::string text;
     for (char c : line) {
@@ -84,8 +77,12 @@ TMemo::TMemo(TControl* parent)
     : TControl(parent, win32::Native("EDIT", EditStyle(true), 185, 89)),
       lines_(std::make_unique<MemoLines>(this)) {
     Unlimit(Native().hwnd);
+    // The edit's one timer scrolls its own pixels while a drag selects past
+    // its edges. Under Wine, over the GL window, that copy waits in the X11
+    // driver for an exposure event that never comes, and the program hangs.
+    // Without it the drag selects what is in view, which Windows does not mind.
     Native().handler = [](UINT message, WPARAM, LPARAM, LRESULT& result) {
-        if (!SelectionScroll(message)) return false;
+        if (message != WM_TIMER) return false;
         result = 0;
         return true;
     };
