@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The commands of the README. Each installs what is missing first.
 JOBS ?= $(shell nproc)
 # CI builds with WERROR=ON: any compiler warning fails the build.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Prints the Debian mirror that this machine's own apt sources use for a suite
 # (bookworm unless named), from deb822 .sources files or classic list lines.
 #   debian-mirror.sh [SUITE]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The README's two commands as a new user meets them: each first on a fresh
 # Debian 12 root of its own (minbase, plus make and git), through chroot, with
 # no display, from a clone of the commit. Then the .deb they package goes into

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the installed dunrel from PATH on a private display, waits for its
 # window and quits it with Q; fails unless it ends with status 0.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counts the heap allocations of the whole process: operator new (the
 // program's C++ code, FLTK and the C++ library) and malloc (everything,
 // Mesa and the X libraries included).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reference the program is measured against: the program's own scene,
 // drawn by one thread into a plain X window at the screen's size, with the
 // same renderer, pixel format, one-millisecond sleep and heap setting, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's speed and memory figures, each printed beside its reference
 // from the same run: a bare loop that draws the same scene with the same
 // renderer on one thread (dunrel_bare). Program and bare loop run in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ChildWindows.h"
 
 #include <FL/x.H>

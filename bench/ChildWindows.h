@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The X child windows a GL window's picture is clipped around, written the
 // way the bare loop's --windows reads them back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Preloaded into the real program: writes the CLOCK_MONOTONIC time of its
 // first presented frame, in nanoseconds, to $DUNREL_FIRST_SWAP_LOG. The
 // program reaches GLX through dlopen, so glXSwapBuffers cannot be caught;

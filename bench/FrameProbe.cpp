@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FrameProbe.h"
 
 #include <sys/resource.h>

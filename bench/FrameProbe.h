@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frames as the main thread sees them, measured the same way in the program
 // and in the bare loop: hooks on each frame's glClear and on the loop's
 // one-millisecond sleep, the main thread's CPU clock and the process's page

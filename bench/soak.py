@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs the real program for minutes under random real input and prints its
 resident memory: after 10 s, and its growth from there and from the end of
 the warm-up (120 s, when llvmpipe's caches and the heap have met the

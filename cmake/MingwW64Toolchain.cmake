@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-building for 64-bit Windows with Debian's mingw-w64, in its POSIX
 # threads flavour (the win32 flavour has no std::thread). Programs link the
 # C and C++ runtimes and winpthread statically, so an .exe runs alone.

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes src/OpenGL/*EntryPoints.inc from the system's GL/gl.h and GL/glu.h
 (run from the repository root)."""
 import re
 
-HEADER = ("// Generated from the system's GL/gl.h and GL/glu.h: one line per entry point,\n"
+HEADER = ("// SPDX-License-Identifier: MIT\n"
+          "// Generated from the system's GL/gl.h and GL/glu.h: one line per entry point,\n"
           "// DUNREL_GL_ENTRY(return type, name, (parameters), (argument names)).\n")
 
 # The OpenGL 1.2 commands the program binds, in the order of the table.

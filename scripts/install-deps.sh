@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that a command needs, and only those missing.
 #   install-deps.sh [GROUP]...         GROUP: build (the default), headless, test, package, windows, ci
 #   install-deps.sh --list [GROUP]...  prints the groups' packages, installs nothing

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the program. Without a display it runs it on a private virtual one for
 # a few seconds, saves a screenshot beside the binary and quits it with Q.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command on a private Xvfb that this script starts and stops, so that
 # nothing opens on the user's own display.
 #   with-xvfb.sh [-s WIDTHxHEIGHTxDEPTH] [-a XVFB_ARG]... [--] command...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program entry: the application object, the one window, the loop.
 #include <cstdio>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A locale with a decimal comma, made from the locale sources into the build
 # tree so that the system's own locales stay as they are; the tests that need
 # it find it through LOCPATH (DUNREL_LOCALE_DIR).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Vectors of the scene and helpers over float arrays. The helpers take the
 // first element and the index of the last one (its high index), not a count.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Creating a rendering context for a device context.
 #include "OpenGL.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry-point table itself: every pointer starts null.
 #include "OpenGL.h"
 

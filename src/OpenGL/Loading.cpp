@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading and releasing the OpenGL and GLU libraries, and the unit's
 // start-up and shut-down.
 #include "OpenGL.h"

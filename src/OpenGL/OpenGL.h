@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Run-time binding of OpenGL 1.1 and GLU: the process-wide entry-point table,
 // library loading and the creation of a rendering context for a device context.
 // Every OpenGL and GLU call of the program goes through gl::<name>; the system

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The logical palette of a palette-based pixel format.
 #include <algorithm>
 

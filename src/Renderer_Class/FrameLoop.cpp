@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Renderer_Class.h"
 
 namespace {

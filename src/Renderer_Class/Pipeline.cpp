@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "OpenGL.h"
 #include "Renderer_Class.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CGLR: the render thread bound to one window. It owns the window's device
 // context and one OpenGL context, paces frames on its own thread and has
 // every OpenGL step run on the main thread through Synchronize.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The arithmetic of aligned controls in a parent's client area: Top ones
 // stack downwards from its top across its width, each at its own height;
 // Client ones fill what the Top ones leave.

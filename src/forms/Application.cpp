@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit-free part of the application object: its list of forms, the
 // first of which is the main form, and the error box for exceptions.
 #include "Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TApplication: the one application object, `forms::Application`.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The basic types of the form layer: the root object, shift state, key codes,
 // mouse buttons and the method delegates that events are bound to.
 #pragma once

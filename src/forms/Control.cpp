@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit-free part of TControl: the property setters over SetBounds and
 // StyleChanged, and the alignment pass.
 #include "Control.h"

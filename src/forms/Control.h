@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TControl: the base of every visible component. It wraps one native
 // control of the toolkit's half; the parent owns its children and deletes
 // them with itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit-free part of TForm: its creation and destruction events.
 #include "Form.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TForm: a top-level window. It leaves its client area unpainted unless
 // made opaque, since a renderer draws there; panels over it are child
 // windows. Key events are previewed before the focused control when

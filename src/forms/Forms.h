@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form layer: forms, panels, memos, scroll boxes, scroll bars, labels,
 // timers and the application object, over the toolkit half the platform
 // builds (fltk/ on Linux).

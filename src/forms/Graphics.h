@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours and fonts of the form layer's components.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Virtual-key codes, and the codes of the keys that type a character.
 #pragma once
 

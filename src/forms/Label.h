@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TLabel: one line of text that sizes itself to the text in its font.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the toolkit-free part asks of the toolkit's half: a wake-up of the
 // main thread's message loop. Form layer only.
 #pragma once

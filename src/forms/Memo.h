@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TMemo: a read-only multi-line text whose lines can be read and replaced
 // through Lines(). The text can be selected with the mouse and copied.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit-free part of TPanel: its client area inside bevel and border.
 #include "Panel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TPanel: a container with a raised 1-pixel bevel and a centred caption. It
 // is a real child window, so whatever draws into its parent window is
 // clipped around it, and it takes every mouse event over it.

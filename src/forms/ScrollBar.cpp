@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit-free part of TScrollBar: its range rules and OnChange.
 #include "ScrollBar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TScrollBar: a horizontal scroll bar over an integer range. OnChange fires
 // on every change of Position, by arrow, track click, thumb drag or
 // SetPosition, with the scroll bar as Sender.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TScrollBox: a container that scrolls over its children when they reach
 // past its client area, by its scroll bars and by the mouse wheel.
 #pragma once

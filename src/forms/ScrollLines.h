@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a scroll box comes to rest: only at whole lines from the top of its
 // content, never past it; a notch of the wheel moves three lines. Form
 // layer only.

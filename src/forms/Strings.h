@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TStrings: a list of lines. A memo's list writes every change through to
 // the memo's text at once.
 #pragma once

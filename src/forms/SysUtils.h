@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Process-wide number formatting settings of the form layer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A thread object in the manner of the form library's thread class: created
 // suspended, started by Resume, stopped by a polled terminate request, with a
 // synchronous call into the main thread and a free that waits for the body.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TTimer: fires OnTimer on the main thread every Interval milliseconds
 // while enabled. Starts enabled; the first tick comes one Interval after
 // the message loop first runs, so Interval may be set after construction.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes the bytes of INPUT as the array that ProgramIcon.h declares.
 file(READ ${INPUT} hex HEX)
 string(LENGTH "${hex}" digits)

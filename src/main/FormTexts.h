@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's fixed texts and the frame-rate readout.
 #pragma once
 

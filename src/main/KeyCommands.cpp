@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The single-key commands. The walk keys act through the key state instead.
 #include "MyRenderer.h"
 #include "RenderForm.h"

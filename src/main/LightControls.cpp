@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The light-parameter scroll bars over the code listing and their handlers:
 // each move rewrites the bar's line of mSRC and stores the value in the
 // renderer, which the next frame lights with.

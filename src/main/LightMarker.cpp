@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The marker that shows where GL_LIGHT0 stands and, for a spot, where it
 // points and how wide its beam is.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene's start values and the per-frame hand-over of GL_LIGHT0.
 #include "MyRenderer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The live code listing over which the light-parameter scroll bars lie: its
 // initial text, the scroll bars' design and, for each scroll-bar handler,
 // the line it writes and the value it stores. No form or renderer here, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CmyRenderer: the lighting scene. Holds every parameter of GL_LIGHT0 and the
 // scene settings that the controls and key commands write between frames.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's icon as a PNG file, built into the binary.
 #pragma once
 

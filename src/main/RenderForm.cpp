@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RenderForm.h"
 
 #include "FormTexts.h"

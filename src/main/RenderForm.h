@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TRenderForm: the program's one window. A borderless black full-screen form
 // whose client area the renderer draws into, with five panels floating over
 // the picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lattice the surface and the walls are drawn from, and the largest
 // corner of it a frame may draw. The complexity control's range and the
 // sizes of the scene's arrays both follow from these.

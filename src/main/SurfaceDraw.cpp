@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The animated ring wave and the two walls, all drawn from one lattice.
 #include <cmath>
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lattice that the surface and both walls are drawn from, built once.
 #include "MyRenderer.h"
 #include "SceneGrid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walk camera: the left-button drag turns the view, W S A D walk.
 #include <cmath>
 #include <numbers>

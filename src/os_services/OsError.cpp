@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exception a failing OS call is reported with, the same on every platform.
 #include <cstdio>
 

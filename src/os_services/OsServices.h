@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operating-system services the program calls directly. Handles are
 // opaque; the one tie to the form library is WindowHandle, which takes a
 // form-library window. The Linux half (X11, GLX, POSIX) lives in x11/, the

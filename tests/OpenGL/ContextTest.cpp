@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rendering contexts made through the entry-point table on the test's real
 // X server, with Mesa's OpenGL.
 #include <gmock/gmock.h>

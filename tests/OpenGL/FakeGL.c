@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* A stand-in OpenGL library that exports only a few OpenGL 1.1 commands and
    nothing of OpenGL 1.2, for the loading tests. */
 void glClear(unsigned int mask) { (void)mask; }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The partial OpenGL library of the loading tests, and its path for them.
 add_library(dunrel_fake_gl SHARED ${CMAKE_CURRENT_LIST_DIR}/FakeGL.c)
 set_target_properties(dunrel_fake_gl PROPERTIES OUTPUT_NAME dunrel-fake-gl)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading and releasing the OpenGL and GLU libraries and filling the table.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The logical palette built for a palette-based pixel format.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The render thread's side of a frame allocates nothing.
 #include "CountedAllocations.h"
 #include "RendererFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A test window for the renderer tests, one for the whole test program: every
 // renderer made here draws into it.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # e2e_case_ids(out python module_dir module...): the ids (module.Class.test) of
 # the end-to-end cases in the modules, read at configure time, so that each
 # case gets a ctest entry of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Preloaded into the program under test: records every string that FLTK
 // draws through Xft into $DUNREL_TEXT_LOG, one line per call, "x y text" with
 // the position in the drawable, so the tests can read the window's texts as

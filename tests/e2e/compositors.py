@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Wayland compositors with Xwayland, each run in a private mount and network
 namespace: its own /tmp (so its own X display numbers), runtime folder and
 D-Bus session. Tests reach its X display by entering the namespace."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The texts the program must show exactly, as the user reads them: each
 line as drawn, trailing blanks included. The drawn-text checks read them."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs the real program on a private X server and reads it back as a user
 would see it: the X window tree, screenshots and the texts it draws.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Prints the id of every test case in the named modules or classes, one a
 line, for the build to register each as a test of its own."""
 

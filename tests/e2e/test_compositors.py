@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The program under Xwayland with real Wayland compositors, started many
 times in a row: whether the full-screen request is honoured used to depend
 on how the compositor batched the first requests. Only keys are sent:

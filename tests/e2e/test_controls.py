@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The light-parameter scroll bars, the readout and the comma locale."""
 
 import re

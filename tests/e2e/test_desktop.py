@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The program among other windows on a desktop: focus moving away, side
 mouse buttons, what it tells the window manager, and being closed or
 destroyed from outside."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What the user sees when something the program needs is missing."""
 
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The key commands and the mouse, given as real X input."""
 
 import unittest

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The main window and its panels, on the screen size given by DUNREL_SCREEN."""
 
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Ending the program: the Q command and the window manager's close."""
 
 import unittest

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The fixed texts as the program draws them: every line whole, unwrapped,
 on its own row, exactly as expected_texts holds them."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where aligned controls go in their parent's client area.
 #include <gtest/gtest.h>
 

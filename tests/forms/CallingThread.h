@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A thread that hands numbered calls to the main thread, and what it leaves
 // behind, for the tests of TThread.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bitmap sizes that the dialog face is drawn at.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bound methods, the events' delegates. Included through Forms.h, so that the
 // form layer's whole interface is compiled here too, also where no toolkit
 // exists (the cross-built program).

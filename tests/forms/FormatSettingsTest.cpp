@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user's decimal separator is read for what the program shows, and the
 // C library keeps reading and writing numbers with a full stop.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The virtual-key codes of the keys that type a character.
 #include <gtest/gtest.h>
 

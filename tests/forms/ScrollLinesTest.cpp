@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a scroll box comes to rest after a scroll or a turn of the wheel.
 #include <gtest/gtest.h>
 

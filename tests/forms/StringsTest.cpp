@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TStrings, the line list behind memos: its indexing, its text and the
 // change notices a memo's list writes through with.
 #include <gtest/gtest.h>

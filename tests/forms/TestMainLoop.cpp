@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TestMainLoop.h"
 
 #include <condition_variable>

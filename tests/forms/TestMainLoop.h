@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The test program's stand-in for a toolkit's message loop: the form layer
 // wakes it through WakeMainLoop, as it would wake FLTK's or Windows' loop.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TThread and its synchronous calls, without a toolkit: the test's own loop
 // stands where the program's message loop would be.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walk camera: turning by the drag, walking by the held keys, and the
 // view transform it loads.
 #include <gtest/gtest.h>

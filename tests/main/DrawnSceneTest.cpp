@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene drawn for real by Mesa on the test's X server and read back.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The single-key commands: the overlay, the camera reset, the panel toggles
 // and keys outside the table.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The light-parameter scroll bars on the real main window: built as
 // designed without running a handler, and each one, when moved, rewrites its
 // listing line and stores its value in the renderer.

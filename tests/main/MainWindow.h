@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as the application makes it: constructed, then its
 // creation handler run, where a failure to make a rendering context is caught
 // and the window goes on without a renderer; destroyed the same way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The light marker as drawing calls: which shapes, how the cone is turned,
 // and what state is left for the next frame.
 #include <gtest/gtest.h>

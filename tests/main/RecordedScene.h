@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A lighting scene on a real window and context, set up by its own Init and
 // then recorded: every GL call a test makes it do lands in `rec`.
 #pragma once

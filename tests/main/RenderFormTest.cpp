@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window on the test's X server with a real renderer: layout
 // after creation, the readout, and where mouse and keys go.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lighting scene's frames allocate nothing on the main thread, where
 // they run: from the very first frame with GL made void, and through the real
 // frame loop with Mesa once its first frames have built what lasts.

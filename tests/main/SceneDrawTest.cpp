@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The animated surface, its wire overlay and the two walls, as drawing calls.
 #include <gtest/gtest.h>
 

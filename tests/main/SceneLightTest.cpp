@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene's start values and the light set-up of every frame.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lattice and the index blocks that every frame draws from.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wave's heights and normals against the formulas evaluated point by
 // point with the phase in long double, over many times and complexities.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The display, windows, device contexts and pixel formats on the test's
 // real X server.
 #include <gmock/gmock.h>

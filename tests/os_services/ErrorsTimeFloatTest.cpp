@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Last error and its texts, the tick counter, and the floating-point set-up.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Realising a logical palette stores its colours into the colormap of a
 // window whose visual has writable colours, on a server with an 8-bit
 // PseudoColor screen of its own.

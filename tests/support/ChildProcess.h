@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs one test of this same program in a child process with a changed
 // environment, for what can only be seen from outside: the process's exit,
 // or a library search path fixed at start-up.

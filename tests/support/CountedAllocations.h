@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replaces the global allocation functions of the test program that includes
 // it, in one source file only, to count the allocations made while
 // `counting` is set, by the main thread and by the others. Every form is

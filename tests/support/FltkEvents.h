@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Events handed to FLTK as its X11 code would fill them in, for tests that
 // drive the form layer in-process, and a wait that runs FLTK's loop.
 #pragma once

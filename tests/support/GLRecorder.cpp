@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GLRecorder.h"
 
 #include <cstdint>

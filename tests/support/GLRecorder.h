@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A recording stand-in for the GL/GLU entry-point table: while a recorder
 // lives, every gl:: entry point appends its call to `calls` instead of
 // reaching OpenGL. The previous table comes back when it is destroyed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Matchers for calls that must fail with an operating-system error.
 #pragma once
 

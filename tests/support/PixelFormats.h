@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the display offers, asked of it, so that the tests hold the pixel
 // format rules on any driver rather than one driver's list.
 #pragma once

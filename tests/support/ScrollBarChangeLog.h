@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a scroll bar's OnChange reported, in order, for the tests of both form
 // layer halves.
 #pragma once

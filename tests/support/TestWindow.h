@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A real, mapped top-level window on the test's X server, created with the
 // visual the program's GL context needs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Waits in the tests: each has a deadline and, when it passes, fails with
 // what did not happen, so a regression fails in seconds instead of hanging.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The cross-built tests: the toolkit-free units and the Win32 halves, run by
 # CTest under Wine (the crosscompiling emulator) on private Xvfb servers, in
 # a Wine prefix that the run makes first.

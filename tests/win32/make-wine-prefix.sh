@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes a fresh 64-bit Wine prefix for a test run, set for unattended tests:
 # windows close at once without a window manager, and a crashing program
 # ends instead of waiting in the debugger.

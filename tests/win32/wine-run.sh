@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a cross-built Windows program under Wine on a private Xvfb, in the
 # Wine prefix of the test run (WINEPREFIX), and ends it at a deadline.
 #   wine-run.sh program.exe [argument]...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The FLTK half's native part of a control, and conversions between the
 // form layer's values and FLTK's. Form layer and its tests only.
 #pragma once

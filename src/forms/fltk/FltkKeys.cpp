@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <FL/Enumerations.H>
 
 #include "FltkGlue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FltkGlue.h"
 
 #include <FL/Fl.H>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MainLoop.h"
 
 #include <FL/Fl.H>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fonts and brushes, made once per face and colour and kept for the
 // program's life: a handful serve every control.
 #include <map>

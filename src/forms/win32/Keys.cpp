@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key codes and shift states of Win32 messages.
 #include "Win32Glue.h"
 

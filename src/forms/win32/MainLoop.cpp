@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hidden message window of the main thread: other threads wake its loop
 // through it, and timers tick on it.
 #include "MainLoop.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ScrollBox.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Win32 half's native part of a control, and what its files share: the
 // window classes, the table from window handles to controls, fonts, brushes
 // and the hidden message window. OsServices.h comes before windows.h, whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The windows of the Win32 half: their classes, the one window procedure in
 // front of every control's own, and the table from handles to controls.
 #include <map>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Device contexts: a window's, and memory ones over a bitmap of their own.
 #include <vector>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calling thread's last error and the system's text for it.
 #include "Win32.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floating-point environment of the whole program: every exception
 // masked and round to nearest.
 #include <float.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "OsServices.h"
 
 namespace os {

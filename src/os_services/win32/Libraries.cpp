@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DLLs: load by file name, look up a symbol, release.
 #include "Win32.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Logical palettes: the system's own.
 #include "Win32.h"
 

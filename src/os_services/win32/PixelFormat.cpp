@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pixel formats: the system's own matching, setting and description.
 #include "Win32.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The millisecond tick counter and sleep, with a seam for scripted clocks.
 #include <atomic>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared inside the OS layer only: the Win32 headers and the conversions
 // between the layer's opaque handles and the system's own. OsServices.h comes
 // first: windows.h defines the PFD_, OBJ_ and ERROR_ names of its constants

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows: the id of a native window, and showing one maximised and borderless.
 #include "Win32.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Device contexts: a display and a drawable, kept until the program ends.
 #include "X11.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The X display shared with FLTK, X error trapping, and the loss of the server.
 #include <unistd.h>
 

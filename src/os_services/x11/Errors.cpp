@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calling thread's last error and its text.
 #include <dlfcn.h>
 

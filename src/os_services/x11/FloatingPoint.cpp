@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floating-point environment of the whole program: every exception
 // masked, round to nearest, and on x86 extended precision.
 #include <cfenv>

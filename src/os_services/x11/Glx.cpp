@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GLX, bound at run time through a libGL handle that the OS layer keeps for
 // the life of the process: libGL registers close hooks on the display, so it
 // must stay mapped while the display lives, whatever the GL binding unloads.

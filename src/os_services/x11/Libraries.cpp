@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared libraries: load by file name, look up a symbol, release.
 #include <dlfcn.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Logical palettes: our own objects, stored into a writable colormap when
 // realised.
 #include <algorithm>

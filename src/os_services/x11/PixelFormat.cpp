@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pixel formats on GLX: the renderable FBConfigs, numbered from 1, matched to
 // a request by closeness the way ChoosePixelFormat does, not by minimums.
 #include <FL/x.H>

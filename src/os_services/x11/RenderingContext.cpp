@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rendering contexts: create for a layer plane, make current, swap.
 #include "X11.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows: the native id of an FLTK window, and showing one maximised.
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>

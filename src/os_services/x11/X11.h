@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared inside the OS layer only: the X display, the GLX functions bound
 // from libGL at run time, and the objects behind the opaque handles.
 #pragma once

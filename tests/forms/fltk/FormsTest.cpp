@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form layer's behaviour that the window relies on, on a real X server.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TThread's hand-overs in the program's own loop: FLTK's, woken by Fl::awake.
 #include <FL/Fl.H>
 #include <gtest/gtest.h>

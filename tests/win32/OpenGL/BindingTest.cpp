@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The OpenGL binding on Windows: opengl32.dll and glu32.dll loaded at run
 // time, what they do not export looked up with wglGetProcAddress, and a
 // context made through the binding that draws.

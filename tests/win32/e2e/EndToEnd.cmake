@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The end-to-end cases: dunrel.exe under Wine on private X servers, driven by
 # real X input, its windows read back through the Win32 API by WindowProbe
 # in the same prefix. One entry per case, as in the Linux suite, whose

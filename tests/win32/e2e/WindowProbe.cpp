@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the windows of another program of the same Wine prefix through the
 // Win32 API, for the end-to-end tests:
 //   WindowProbe windows   every visible top-level window with its

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Prints how long dunrel.exe takes under Wine from its start to its first
 frame on screen: the time until a strip of the picture where no panel lies
 is no longer black. A figure, not a test.

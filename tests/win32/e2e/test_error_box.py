@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """dunrel.exe without glu32.dll: the error box, and a window that still quits."""
 
 import re

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """dunrel.exe driven by real X input: keys, a scroll bar's arrows, quitting;
 and its picture on screen."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The main window of dunrel.exe and its child windows, read through the
 Win32 API: style, geometry, stacking and texts."""
 

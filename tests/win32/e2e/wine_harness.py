@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs dunrel.exe under Wine on a private X server and reads it back: its
 windows through the Win32 API (WindowProbe.exe, in the same Wine prefix),
 its picture through screenshots of the X server.

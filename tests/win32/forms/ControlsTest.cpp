@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Win32 half's controls, read back through the Win32 API: child windows
 // at their design places and stacking, the memo's text, the scroll bar's
 // range and moves, the label's size and the scroll box's scrolling.

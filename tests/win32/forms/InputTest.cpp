@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form's mouse handlers, its hold on the pointer while a button is
 // down, its one report of a lost activation, and its icon.
 #include <gmock/gmock.h>

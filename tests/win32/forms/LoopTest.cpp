@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application's message loop: other threads' synchronous calls, timers,
 // keys on their way to the form, and the close that ends it.
 #include <gmock/gmock.h>

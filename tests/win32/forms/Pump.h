@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the main thread's messages as the application's loop does, key
 // preview included, until a condition holds or a deadline passes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Logical palettes through the system's own calls.
 #include <gtest/gtest.h>
 

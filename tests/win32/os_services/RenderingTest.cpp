@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pixel formats, layer contexts and drawing through the system's OpenGL.
 #include <gtest/gtest.h>
 

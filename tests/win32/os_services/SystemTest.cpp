@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Libraries, last errors and their texts, the tick counter and the
 // floating-point set-up.
 #include <gmock/gmock.h>

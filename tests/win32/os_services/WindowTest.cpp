@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window ids, showing a window maximised, and device contexts.
 #include <gtest/gtest.h>
 

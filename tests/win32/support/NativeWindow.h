@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A real top-level Win32 window for the tests, of a class with its own
 // device context, as the form layer makes its windows. OsServices.h comes
 // before windows.h, whose macros would rewrite its constants; the tests
