@@ -17,7 +17,8 @@ fi
 # One package per line in each group.
 # Building the program, and what it loads when it runs: Mesa's drivers and the
 # metric-compatible fonts its panels are laid out for. FLTK's CMake package
-# names fluid, so the build needs it too.
+# names fluid, so the build needs it too; gettext compiles and checks the
+# translations.
 build=(
   gcc
   g++
@@ -32,6 +33,7 @@ build=(
   libglx-dev
   libgl1-mesa-dri
   fonts-liberation
+  gettext
 )
 # A private display for runs without one: Xvfb, its keyboard maps, input
 # and screenshots.
@@ -70,7 +72,8 @@ package=("${build[@]}" "${package[@]}")
 # to run its tests; without recommends the loader is /usr/lib/wine/wine64.
 # The end-to-end cases under Wine are Python, compare pixels with numpy and
 # make their comma locale from the locale sources. The cross-built unit tests
-# build GoogleTest from its sources in /usr/src/googletest.
+# build GoogleTest from its sources in /usr/src/googletest; gettext compiles
+# the catalogs built into the program.
 windows=(
   g++-mingw-w64-x86-64-posix
   wine64
@@ -80,6 +83,7 @@ windows=(
   python3
   python3-numpy
   locales
+  gettext
 )
 windows=("${windows[@]}" "${headless[@]}")
 # What .ci/run needs itself: fresh Debian roots and the validators of the

@@ -12,6 +12,7 @@
 int main() {
     os::SetupHeap();
     forms::Application->Initialize();
+    os::SelectUserLanguage();
     forms::Application->SetWindowClass("dunrel");
     forms::Application->SetIcon(kProgramIcon, kProgramIconSize);
     try {
@@ -21,9 +22,9 @@ int main() {
         if (e.ErrorCode == os::ERROR_NO_DISPLAY) {
             const char* display = std::getenv("DISPLAY");
             std::fprintf(stderr,
-                         "dunrel: cannot open the X display %s; run it in an X session or set DISPLAY "
-                         "to a running X server.\n",
-                         display && *display ? display : "(DISPLAY is not set)");
+                         os::Translate("dunrel: cannot open the X display %s; run it in an X session or set "
+                                       "DISPLAY to a running X server.\n"),
+                         display && *display ? display : os::Translate("(DISPLAY is not set)"));
             return 1;
         }
         // Any other failure is reported when the renderer makes its context.

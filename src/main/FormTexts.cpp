@@ -6,61 +6,71 @@
 #include <cmath>
 #include <string_view>
 
+#include "OsServices.h"
 #include "SysUtils.h"
 
 const std::vector<std::string>& KeySummaryLines() {
     static const std::string rule(32, '-');
     static const std::vector<std::string> lines = {
-        "T - Reset souradnic", "W- Pohyb vpred",
-        "S - Pohyb vzad",      "A - Pohyb vlevo",
-        "D - Pohyb vpravo  ",  rule,
-        "C - Drateny model",   rule,
-        "H - Napoveda",        "F - FPS ",
-        "N - Nadpis",          "Z - Zdrojaky",
-        "M - Manual",          rule,
-        "Q - Konec",
+        // TRANSLATORS: each line of the key summary must fit its narrow panel
+        // unwrapped; keep the key letters and their dashes as they are.
+        os::Translate("T - Reset souradnic"), os::Translate("W- Pohyb vpred"),
+        os::Translate("S - Pohyb vzad"),      os::Translate("A - Pohyb vlevo"),
+        os::Translate("D - Pohyb vpravo  "),  rule,
+        os::Translate("C - Drateny model"),   rule,
+        os::Translate("H - Napoveda"),        os::Translate("F - FPS "),
+        os::Translate("N - Nadpis"),          os::Translate("Z - Zdrojaky"),
+        os::Translate("M - Manual"),          rule,
+        os::Translate("Q - Konec"),
     };
     return lines;
 }
 
 const std::vector<std::string>& ReferenceLines() {
     static const std::vector<std::string> lines = {
-        "glLightf[v](GLenum light, GLenum pname, GLfloat [*]param) - nastavuje parametry ",
-        "    svetelneho zdroje.",
-        "    light - svetlo, jehoz parametry se nastavuji: konstanta GL_LIGHTi (i = 0, 1, 2, ...)",
-        "    pname - nazev parametru, ktery se nastavuje",
-        "    param - hodnota parametru; u glLightfv ukazatel na pole hodnot",
+        // TRANSLATORS: one entry per line of the reference panel, which does not
+        // wrap. Keep each line's leading blanks and where the lines break, and
+        // no line longer than 88 characters.
+        os::Translate("glLightf[v](GLenum light, GLenum pname, GLfloat [*]param) - nastavuje parametry "),
+        os::Translate("    svetelneho zdroje."),
+        os::Translate(
+            "    light - svetlo, jehoz parametry se nastavuji: konstanta GL_LIGHTi (i = 0, 1, 2, ...)"),
+        os::Translate("    pname - nazev parametru, ktery se nastavuje"),
+        os::Translate("    param - hodnota parametru; u glLightfv ukazatel na pole hodnot"),
         "    ",
-        "    Mozne nazvy parametru pname:",
-        "        GL_AMBIENT, GL_DIFFUSE, GL_SPECULAR - ctyri slozky barvy (R, G, B, A), ktere",
-        "               udavaji intenzitu svetla pro jednotlive druhy osvetleni: okolni",
-        "               (GL_AMBIENT), difuzni (GL_DIFFUSE) a zrcadlove, ktere vytvari odlesky",
-        "               (GL_SPECULAR).",
+        os::Translate("    Mozne nazvy parametru pname:"),
+        os::Translate("        GL_AMBIENT, GL_DIFFUSE, GL_SPECULAR - ctyri slozky barvy (R, G, B, A), ktere"),
+        os::Translate("               udavaji intenzitu svetla pro jednotlive druhy osvetleni: okolni"),
+        os::Translate("               (GL_AMBIENT), difuzni (GL_DIFFUSE) a zrcadlove, ktere vytvari odlesky"),
+        os::Translate("               (GL_SPECULAR)."),
         "",
-        "        GL_POSITION - ctyrslozkovy vektor (x, y, z, w), poloha svetla. Je-li posledni",
-        "               slozka 0, jde o smerove svetlo a uplatni se jen smer (x, y, z);",
-        "               je-li 1, jde o bodove svetlo v zadane poloze. Poloha se transformuje",
-        "               aktualni modelview matici.",
+        os::Translate(
+            "        GL_POSITION - ctyrslozkovy vektor (x, y, z, w), poloha svetla. Je-li posledni"),
+        os::Translate("               slozka 0, jde o smerove svetlo a uplatni se jen smer (x, y, z);"),
+        os::Translate("               je-li 1, jde o bodove svetlo v zadane poloze. Poloha se transformuje"),
+        os::Translate("               aktualni modelview matici."),
         "",
-        "        GL_SPOT_DIRECTION - trislozkovy vektor (x, y, z), smer osy svetelneho kuzele.",
-        "               Pouziva se, jen dokud je GL_SPOT_CUTOFF mensi nez 180, tedy u svetla",
-        "               s omezenym uhlem (reflektoru). Transformuje se modelview matici.",
+        os::Translate(
+            "        GL_SPOT_DIRECTION - trislozkovy vektor (x, y, z), smer osy svetelneho kuzele."),
+        os::Translate("               Pouziva se, jen dokud je GL_SPOT_CUTOFF mensi nez 180, tedy u svetla"),
+        os::Translate("               s omezenym uhlem (reflektoru). Transformuje se modelview matici."),
         "",
-        "        GL_SPOT_EXPONENT - ubytek svetla od stredu reflektoru k jeho okraji: cislo",
-        "               od 0 do 128, na ktere se umocnuje kosinus uhlu mezi osou reflektoru",
-        "               a smerem k osvetlovanemu vrcholu. Cim vyssi exponent, tim ostrejsi",
-        "               svetlo, a to bez ohledu na uhel GL_SPOT_CUTOFF.",
+        os::Translate("        GL_SPOT_EXPONENT - ubytek svetla od stredu reflektoru k jeho okraji: cislo"),
+        os::Translate("               od 0 do 128, na ktere se umocnuje kosinus uhlu mezi osou reflektoru"),
+        os::Translate("               a smerem k osvetlovanemu vrcholu. Cim vyssi exponent, tim ostrejsi"),
+        os::Translate("               svetlo, a to bez ohledu na uhel GL_SPOT_CUTOFF."),
         "",
-        "        GL_SPOT_CUTOFF - sirka reflektoru, uhel mezi osou a okrajem kuzele: 0 az 90",
-        "               stupnu, nebo 180 pro svetlo, ktere sviti vsemi smery. Intenzita",
-        "               svetla v kuzelu zavisi na exponentu i na utlumu.",
+        os::Translate("        GL_SPOT_CUTOFF - sirka reflektoru, uhel mezi osou a okrajem kuzele: 0 az 90"),
+        os::Translate("               stupnu, nebo 180 pro svetlo, ktere sviti vsemi smery. Intenzita"),
+        os::Translate("               svetla v kuzelu zavisi na exponentu i na utlumu."),
         "",
         "        GL_CONSTANT_ATTENTUATION, GL_LINEAR_ATTENTUATION, GL_QUADRATIC_ATTENTUATION",
-        "               - utlum svetla se vzdalenosti od zdroje: konstantni, linearni",
-        "               a kvadraticky soucinitel (const_at, lin_at, quad_at). U bodoveho",
-        "               svetla se jeho intenzita nasobi faktorem utlumu, ktery se",
-        "               pocita jako 1/(const_at + d*lin_at + d^2*quad_at), kde d je vzdalenost ",
-        "               svetla od osvetlovaneho vrcholu.",
+        os::Translate("               - utlum svetla se vzdalenosti od zdroje: konstantni, linearni"),
+        os::Translate("               a kvadraticky soucinitel (const_at, lin_at, quad_at). U bodoveho"),
+        os::Translate("               svetla se jeho intenzita nasobi faktorem utlumu, ktery se"),
+        os::Translate(
+            "               pocita jako 1/(const_at + d*lin_at + d^2*quad_at), kde d je vzdalenost "),
+        os::Translate("               svetla od osvetlovaneho vrcholu."),
     };
     return lines;
 }

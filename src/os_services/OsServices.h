@@ -167,6 +167,15 @@ public:
 };
 [[noreturn]] void RaiseLastOSError();
 
+// ---- language ------------------------------------------------------------
+// Chooses the language of the program's texts from the user's settings: the
+// locale's messages on Linux, the display language on Windows. Called once
+// at start, before the first text is translated.
+void SelectUserLanguage();
+// The text in the chosen language: the program's texts are written in Czech,
+// as designed, and stay as written where the language has no translation.
+const char* Translate(const char* text);
+
 // ---- heap ----------------------------------------------------------------
 // Keeps memory that the frames free and allocate again in the process.
 // Called first thing at program start.

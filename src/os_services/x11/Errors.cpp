@@ -17,27 +17,34 @@ thread_local std::string lastText;  // the failing call's own text, if it had on
 std::string DisplayProblem() {
     const char* name = std::getenv("DISPLAY");
     if (name == nullptr || *name == '\0')
-        return "Cannot open the X display: DISPLAY is not set. Run the program inside an X session "
-               "or set DISPLAY to a running X server.";
-    return std::string("Cannot open the X display \"") + name +
-           "\": no X server answers there, or it refuses the connection. Start the server, or set "
-           "DISPLAY (and XAUTHORITY) to one that this user may use.";
+        return Translate(
+            "Cannot open the X display: DISPLAY is not set. Run the program inside an X "
+            "session or set DISPLAY to a running X server.");
+    std::string text = Translate(
+        "Cannot open the X display \"%s\": no X server answers there, or it "
+        "refuses the connection. Start the server, or set DISPLAY (and "
+        "XAUTHORITY) to one that this user may use.");
+    const std::size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, name);
+    return text;
 }
 
 std::string StandardText(DWORD code) {
     switch (code) {
     case ERROR_NO_DISPLAY: return DisplayProblem();
-    case ERROR_INVALID_DC: return "The handle is not a valid device context.";
-    case ERROR_LIBRARY_NOT_LOADED: return "The library could not be loaded.";
-    case ERROR_NO_GLX: return "The X display does not support OpenGL (no GLX extension).";
-    case ERROR_NO_PIXEL_FORMAT: return "No pixel format matches the request.";
-    case ERROR_PIXEL_FORMAT_NOT_SETTABLE: return "The pixel format cannot be set on this device context.";
-    case ERROR_CONTEXT_NOT_CREATED: return "The OpenGL rendering context could not be created.";
-    case ERROR_INVALID_PALETTE: return "The palette is not valid.";
-    case ERROR_INVALID_WINDOW: return "The handle is not a window of this program.";
-    case ERROR_INVALID_PIXEL_FORMAT: return "The pixel format is not valid.";
-    case ERROR_INVALID_CONTEXT: return "The rendering context is not valid for this device context.";
-    case ERROR_INVALID_PARAMETER: return "The parameter is incorrect.";
+    case ERROR_INVALID_DC: return Translate("The handle is not a valid device context.");
+    case ERROR_LIBRARY_NOT_LOADED: return Translate("The library could not be loaded.");
+    case ERROR_NO_GLX: return Translate("The X display does not support OpenGL (no GLX extension).");
+    case ERROR_NO_PIXEL_FORMAT: return Translate("No pixel format matches the request.");
+    case ERROR_PIXEL_FORMAT_NOT_SETTABLE:
+        return Translate("The pixel format cannot be set on this device context.");
+    case ERROR_CONTEXT_NOT_CREATED: return Translate("The OpenGL rendering context could not be created.");
+    case ERROR_INVALID_PALETTE: return Translate("The palette is not valid.");
+    case ERROR_INVALID_WINDOW: return Translate("The handle is not a window of this program.");
+    case ERROR_INVALID_PIXEL_FORMAT: return Translate("The pixel format is not valid.");
+    case ERROR_INVALID_CONTEXT:
+        return Translate("The rendering context is not valid for this device context.");
+    case ERROR_INVALID_PARAMETER: return Translate("The parameter is incorrect.");
     default: break;
     }
     char buffer[256];

@@ -29,6 +29,11 @@ START_DEADLINE = 60.0
 PROGRAM_DEADLINE = 240  # seconds: `timeout` ends a program of the run that hangs
 # The readout's text: one digit after a full stop, or exponent notation.
 READOUT = re.compile(r"^(\d+\.\d|\d\.\d+[eE][+-]?\d+)$")
+# Wine takes the user's display language from the messages locale, and the C
+# locale is an English (US) user, for whom the program shows its English texts.
+# The run is a Czech user, who sees the design's texts, unless a case says
+# otherwise.
+CZECH_USER = {"LC_ALL": "", "LC_MESSAGES": "cs_CZ.UTF-8", "LOCPATH": os.environ.get("DUNREL_LOCPATH", "")}
 
 
 def wine_env(server, extra_overrides=""):
@@ -58,7 +63,8 @@ class WineDunrel:
 
     def __init__(self, server, dll_overrides="", env=None):
         self.server = server
-        self.env = dict(wine_env(server, dll_overrides), **(env or {}))
+        self.env = dict(wine_env(server, dll_overrides), **CZECH_USER)
+        self.env.update(env or {})
         self.stderr_path = os.path.join(server.dir, "wine-stderr")
         with open(self.stderr_path, "wb") as err:
             self.proc = subprocess.Popen(
