@@ -4,7 +4,7 @@ on its own row, exactly as expected_texts holds them."""
 
 import unittest
 
-from expected_texts import KEY_SUMMARY, LISTING
+from expected_texts import KEY_SUMMARY, LISTING, REFERENCE
 from harness import TEXT_PROBE, AppTestCase, panel_layout, wait_until
 
 PITCH = 13  # pixels from one memo line to the next
@@ -41,16 +41,23 @@ def rows_shown(run, lines):
 
 @unittest.skipUnless(TEXT_PROBE, "needs the text probe")
 class DrawnTexts(AppTestCase):
+    # The user's language settings, and the texts they must bring.
+    ENV = None
+    KEY_SUMMARY = KEY_SUMMARY
+    REFERENCE = REFERENCE
+
     def setUp(self):
-        self.start_window()
+        self.start_window(env=self.ENV)
         self.layout = panel_layout(self.server.width, self.server.height)
 
     def test_key_summary_fits_its_memo_whole_and_unwrapped(self):
+        expected = self.KEY_SUMMARY
+
         def drawn():
             placed = self.app.placed_texts()
-            for at in range(len(placed) - len(KEY_SUMMARY) + 1):
-                if [t for _, _, t in placed[at:at + len(KEY_SUMMARY)]] == KEY_SUMMARY:
-                    return placed[at:at + len(KEY_SUMMARY)]
+            for at in range(len(placed) - len(expected) + 1):
+                if [t for _, _, t in placed[at:at + len(expected)]] == expected:
+                    return placed[at:at + len(expected)]
             return None
         lines = wait_until(drawn, what=f"the key summary drawn line by line; drawn: {self.app.texts()}")
         baselines = [y for _, y, _ in lines]
@@ -59,16 +66,18 @@ class DrawnTexts(AppTestCase):
         self.assertGreater(baselines[0] - PITCH + DESCENT, top - 1, "the first line is cut at the top")
         self.assertLessEqual(baselines[-1] + DESCENT, top + height, "the last line is cut at the bottom")
 
-    def test_listing_shows_every_line_on_its_row(self):
-        _, top, _, height = self.layout["pSrc"]
-        wheel_at = (self.layout["pSrc"][0] + 170, top + height // 2)
-        needed = {i for i, line in enumerate(LISTING) if line}
+    def assert_every_line_on_its_row(self, panel, lines, what):
+        """Wheels the panel's box down until every line of the memo has been
+        drawn, each paint on the memo's rows."""
+        left, top, width, height = self.layout[panel]
+        wheel_at = (left + width // 2, top + height // 2)
+        needed = {i for i, line in enumerate(lines) if line.strip()}
         shown = set()
 
         def all_shown():
-            for run in paints(self.app.placed_texts(), LISTING):
-                rows = rows_shown(run, LISTING)
-                self.assertIsNotNone(rows, f"listing lines drawn off their rows: {run}")
+            for run in paints(self.app.placed_texts(), lines):
+                rows = rows_shown(run, lines)
+                self.assertIsNotNone(rows, f"{what} lines drawn off their rows: {run}")
                 shown.update(rows)
             if needed <= shown:
                 return True
@@ -76,9 +85,15 @@ class DrawnTexts(AppTestCase):
                 self.server.xdotool("mousemove", *wheel_at, "click", "--repeat", 3, 5)
             return False
         try:
-            wait_until(all_shown, interval=0.2, what="every listing line drawn")
+            wait_until(all_shown, interval=0.2, what=f"every {what} line drawn")
         except AssertionError as e:
             raise AssertionError(f"{e}; lines never drawn: {sorted(needed - shown)}") from None
+
+    def test_listing_shows_every_line_on_its_row(self):
+        self.assert_every_line_on_its_row("pSrc", LISTING, "listing")
+
+    def test_reference_shows_every_line_on_its_row(self):
+        self.assert_every_line_on_its_row("pManual", self.REFERENCE, "reference")
 
 
 if __name__ == "__main__":
