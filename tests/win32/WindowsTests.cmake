@@ -44,6 +44,8 @@ target_include_directories(forms PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../support)
 
 file(GLOB os_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/os_services/*.cpp)
 dunrel_wine_test(os_services_win32 SOURCES ${os_tests} LINK dunrel_os opengl32)
+# The catalog reader is the OS half's own, not part of its interface.
+target_include_directories(os_services_win32 PRIVATE ${PROJECT_SOURCE_DIR}/src/os_services/win32)
 
 file(GLOB opengl_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/OpenGL/*.cpp)
 dunrel_wine_test(OpenGL_win32 SOURCES ${opengl_tests} LINK dunrel_opengl ARGS --gtest_filter=-GluDisabled.*)

@@ -11,13 +11,13 @@ if(TARGET dunrel)
   file(GLOB wine_e2e_sources CONFIGURE_DEPENDS ${wine_e2e}/*.py)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${wine_e2e_sources})
   include(${CMAKE_CURRENT_LIST_DIR}/../../e2e/ListCases.cmake)
-  e2e_case_ids(ids ${DUNREL_HOST_PYTHON3} ${wine_e2e} test_window test_input test_error_box)
+  e2e_case_ids(ids ${DUNREL_HOST_PYTHON3} ${wine_e2e} test_window test_input test_error_box test_user_language)
   foreach(id ${ids})
     string(REGEX REPLACE "^[^.]+\\.(.*)$" "\\1" case ${id})
     wine_entry(wine_e2e.${case} ${DUNREL_HOST_PYTHON3} ARGS -m unittest -v ${id}
                ENVIRONMENT PYTHONPATH=${wine_e2e} PYTHONDONTWRITEBYTECODE=1
                            DUNREL_EXE=$<TARGET_FILE:dunrel> DUNREL_WINDOW_PROBE=$<TARGET_FILE:WindowProbe>
-                           DUNREL_LOCPATH=${DUNREL_LOCALE_DIR})
+                           DUNREL_LOCPATH=${DUNREL_LOCALE_DIR} DUNREL_CATALOG_DIR=${DUNREL_CATALOG_DIR})
     # A skipped case shows as skipped, not as passed.
     set_tests_properties(wine_e2e.${case} PROPERTIES LABELS e2e SKIP_REGULAR_EXPRESSION "\\.\\.\\. skipped ")
   endforeach()
