@@ -133,6 +133,7 @@ step "desktop-file-validate and appstreamcli validate on what it installed"
 desktop-file-validate "$work/install/usr/share/applications/dunrel.desktop"
 appstreamcli validate --no-net "$work/install/usr/share/metainfo/"*.metainfo.xml
 test -s "$work/install/usr/share/icons/hicolor/128x128/apps/dunrel.png"
+test -s "$work/install/usr/share/locale/en/LC_MESSAGES/dunrel.mo"
 
 step "dunrel from PATH on a private display, quit with Q"
 # The tools that drive it come after the package, so they cannot supply
