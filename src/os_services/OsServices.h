@@ -46,6 +46,11 @@ HDC GetDC(HWND window);
 // that draw into memory.
 HDC CreateMemoryDC(int width, int height, int depth);
 
+// ---- screen density ------------------------------------------------------
+// The dots per inch the desktop publishes for the screen: the Xft.dpi
+// resource on X11, the screen's LOGPIXELSY on Windows; 0 where there is none.
+double DesktopDpi();
+
 // ---- time ----------------------------------------------------------------
 // Milliseconds of a monotonic clock, wrapping at 2^32.
 DWORD GetTickCount();
