@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "Scale.h"
@@ -32,8 +33,8 @@ std::string Substitute(const std::string& name) {
 int StandInSize(Fl_Font face, int pixels, double scale) {
     int size = Scaled(pixels, scale);
     if (size <= pixels) return std::max(size, 1);
-    static std::map<std::pair<Fl_Font, int>, int> sizes;
-    auto found = sizes.find({face, pixels});
+    static std::map<std::tuple<Fl_Font, int, double>, int> sizes;
+    auto found = sizes.find({face, pixels, scale});
     if (found != sizes.end()) return found->second;
     double widest[128] = {};
     fl_font(face, pixels);
@@ -44,7 +45,7 @@ int StandInSize(Fl_Font face, int pixels, double scale) {
         for (unsigned c = ' '; c < 127 && fits; ++c) fits = fl_width(c) <= widest[c];
         if (fits) break;
     }
-    sizes.emplace(std::make_pair(face, pixels), size);
+    sizes.emplace(std::make_tuple(face, pixels, scale), size);
     return size;
 }
 
@@ -97,12 +98,12 @@ void DrawRaised(int x, int y, int w, int h, Fl_Color c) { DrawFramed(FL_THIN_UP_
 void DrawBordered(int x, int y, int w, int h, Fl_Color c) { DrawFramed(FL_BORDER_FRAME, x, y, w, h, c); }
 
 Fl_Boxtype Framed(Fl_Boxtype unscaled, Fl_Boxtype slot, Fl_Box_Draw_F* draw) {
-    if (EdgeWidth() == 1) return unscaled;
-    static bool registered[2] = {};
-    bool& done = registered[slot - FL_FREE_BOXTYPE];
     int n = EdgeWidth();
-    if (!done) Fl::set_boxtype(slot, draw, uchar(n), uchar(n), uchar(2 * n), uchar(2 * n));
-    done = true;
+    if (n == 1) return unscaled;
+    static int registered[2] = {};  // the edge width each slot was made for
+    int& width = registered[slot - FL_FREE_BOXTYPE];
+    if (width != n) Fl::set_boxtype(slot, draw, uchar(n), uchar(n), uchar(2 * n), uchar(2 * n));
+    width = n;
     return slot;
 }
 
