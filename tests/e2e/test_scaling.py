@@ -124,13 +124,7 @@ class Geometry(HighDensityCase):
                 self.assertTrue(min(colour) > 60, f"no bar at {(x, y)}: {colour}")
 
     def test_key_summary_is_unwrapped_and_readout_inside_its_panel(self):
-        def key_lines():
-            placed = self.app.placed_texts()
-            for at in range(len(placed) - len(KEY_SUMMARY) + 1):
-                if [t for _, _, t in placed[at:at + len(KEY_SUMMARY)]] == KEY_SUMMARY:
-                    return placed[at:at + len(KEY_SUMMARY)]
-            return None
-        lines = wait_until(key_lines, what=f"the key summary line by line; drawn: {self.app.texts()}")
+        lines = wait_until(lambda: self.app.drawn_lines(KEY_SUMMARY), what=f"the key summary line by line; drawn: {self.app.texts()}")
         baselines = [y for _, y, _ in lines]
         self.assertEqual(baselines, [baselines[0] + scaled(LINE) * i for i in range(len(lines))])
         self.assertLessEqual(baselines[-1] + scaled(3), scaled(8 + 201) + 1, "the last line is cut")
