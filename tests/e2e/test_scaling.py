@@ -251,6 +251,8 @@ class Sources(HighDensityCase):
         (None, {}, 1, False),
         (None, {"GDK_SCALE": "2"}, 2, False),
         (144, {"GDK_SCALE": "3"}, 1.5, False),
+        (120, {}, 1.25, False),
+        ("abc", {"GDK_SCALE": "2"}, 2, False),  # a resource that is no number is none
         (192, {"DUNREL_SCALE": "abc"}, 1, True),
         (192, {"DUNREL_SCALE": "0"}, 1, True),
         (192, {"DUNREL_SCALE": "100"}, 1, True),
