@@ -12,7 +12,8 @@ namespace forms {
 
 void ReadDisplayScale() {
     std::string complaint;
-    SetDisplayScale(ChooseScale(std::getenv("DUNREL_SCALE"), os::DesktopDpi(), std::getenv("GDK_SCALE"), complaint));
+    SetDisplayScale(
+        ChooseScale(std::getenv("DUNREL_SCALE"), os::DesktopDpi(), std::getenv("GDK_SCALE"), complaint));
     if (!complaint.empty()) std::fprintf(stderr, "dunrel: %s\n", complaint.c_str());
 }
 

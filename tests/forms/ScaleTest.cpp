@@ -15,10 +15,10 @@ TEST(Scale, DpiRoundsToTheNearestQuarterNeverBelowOne) {
     struct Case {
         double dpi, scale;
     } cases[] = {
-        {96, 1},     {192, 2},   {144, 1.5}, {120, 1.25}, {168, 1.75}, {288, 3},  // the usual settings
-        {100, 1},    {108, 1.25}, {107.9, 1}, {130, 1.25}, {132, 1.5},            // around a quarter's middle
-        {72, 1},     {0, 1},     {-96, 1},                                        // never below one
-        {384, 4},    {480, 5},
+        {96, 1},  {192, 2},    {144, 1.5}, {120, 1.25}, {168, 1.75}, {288, 3},  // the usual settings
+        {100, 1}, {108, 1.25}, {107.9, 1}, {130, 1.25}, {132, 1.5},             // around a quarter's middle
+        {72, 1},  {0, 1},      {-96, 1},                                        // never below one
+        {384, 4}, {480, 5},
     };
     for (const Case& c : cases) EXPECT_EQ(forms::ScaleForDpi(c.dpi), c.scale) << c.dpi << " dpi";
 }
@@ -28,9 +28,9 @@ TEST(Scale, AnOverrideIsANumberFromOneToFour) {
         const char* text;
         double scale;  // 0: not a scale
     } cases[] = {
-        {"1", 1},    {"2", 2},    {"1.5", 1.5}, {"4", 4},  {"1.3", 1.25}, {"2.9", 3},
-        {"abc", 0},  {"0", 0},    {"100", 0},   {"0.5", 0}, {"4.1", 0},   {"", 0},
-        {"2x", 0},   {" 2", 0},   {"nan", 0},   {"inf", 0}, {"-2", 0},    {"1,5", 0},
+        {"1", 1},   {"2", 2},  {"1.5", 1.5}, {"4", 4},   {"1.3", 1.25}, {"2.9", 3},
+        {"abc", 0}, {"0", 0},  {"100", 0},   {"0.5", 0}, {"4.1", 0},    {"", 0},
+        {"2x", 0},  {" 2", 0}, {"nan", 0},   {"inf", 0}, {"-2", 0},     {"1,5", 0},
     };
     for (const Case& c : cases) {
         auto scale = forms::ParseScale(c.text);
@@ -48,13 +48,14 @@ TEST(Scale, TheOverrideComesFirstThenTheDpiThenTheWholeScale) {
         const char* whole;
         double scale;
     } cases[] = {
-        {"3", 192, "2", 3},      // the user's word over the desktop's
-        {nullptr, 192, "3", 2},  // the dpi over GDK_SCALE
-        {nullptr, 0, "2", 2},    // GDK_SCALE where there is no dpi
-        {nullptr, 0, nullptr, 1},
-        {nullptr, 0, "1.5", 1},  // GDK_SCALE is whole or nothing
-        {nullptr, 0, "0", 1},    {nullptr, 0, "two", 1},
-        {nullptr, 96, "2", 1},   // the desktop said 96: that is its answer
+        {"3", 192, "2", 3},        // the user's word over the desktop's
+        {nullptr, 192, "3", 2},    // the dpi over GDK_SCALE
+        {nullptr, 0, "2", 2},      // GDK_SCALE where there is no dpi
+        {nullptr, 0, nullptr, 1},  // nothing said at all
+        {nullptr, 0, "1.5", 1},    // GDK_SCALE is whole or nothing
+        {nullptr, 0, "0", 1},      // nor below one
+        {nullptr, 0, "two", 1},    // nor words
+        {nullptr, 96, "2", 1},     // the desktop said 96: that is its answer
     };
     for (const Case& c : cases) {
         std::string complaint;
@@ -80,9 +81,9 @@ TEST(Scale, EdgesAreScaledAndComeBackUnchanged) {
         double scale;
         int device;
     } cases[] = {
-        {0, 2, 0},    {13, 2, 26},    {41, 2, 82},     {928, 1, 928},  {-7, 1, -7},
-        {1, 1.5, 2},  {3, 1.5, 5},    {13, 1.5, 20},   {2560, 1.5, 3840},
-        {1, 1.25, 1}, {2, 1.25, 3},   {9, 1.25, 11},   {-3, 1.5, -4},  {1, 1.75, 2},
+        {0, 2, 0},    {13, 2, 26},   {41, 2, 82},   {928, 1, 928},     {-7, 1, -7},
+        {1, 1.5, 2},  {3, 1.5, 5},   {13, 1.5, 20}, {2560, 1.5, 3840}, {1, 1.25, 1},
+        {2, 1.25, 3}, {9, 1.25, 11}, {-3, 1.5, -4}, {1, 1.75, 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(forms::Scaled(c.design, c.scale), c.device) << c.design << " at " << c.scale;
@@ -90,7 +91,8 @@ TEST(Scale, EdgesAreScaledAndComeBackUnchanged) {
     }
     // Every design coordinate survives the way there and back at every quarter.
     for (double scale = 1; scale <= 4; scale += 0.25)
-        for (int x = -50; x <= 4000; ++x) ASSERT_EQ(forms::Unscaled(forms::Scaled(x, scale), scale), x) << scale;
+        for (int x = -50; x <= 4000; ++x)
+            ASSERT_EQ(forms::Unscaled(forms::Scaled(x, scale), scale), x) << scale;
 }
 
 TEST(Scale, ASpanEndsWhereItsEndEdgeIsScaled) {
@@ -99,9 +101,9 @@ TEST(Scale, ASpanEndsWhereItsEndEdgeIsScaled) {
         double scale;
         int device;
     } cases[] = {
-        {0, 9, 2, 18},        {576, 353, 1, 353},  // a bar's thickness; scale 1 changes nothing
+        {0, 9, 2, 18},         {576, 353, 1, 353},   // a bar's thickness; scale 1 changes nothing
         {2207, 353, 1.5, 529}, {2503, 57, 1.5, 85},  // flush with a 2560-unit form's edge: ends at 3840
-        {0, 57, 1.5, 86},     {1, 1, 1.25, 2},     {0, 1, 1.25, 1},  // a bevel: whole pixels
+        {0, 57, 1.5, 86},      {1, 1, 1.25, 2},     {0, 1, 1.25, 1},  // a bevel: whole pixels
         {5, 0, 1.5, 0},
     };
     for (const Case& c : cases)

@@ -133,8 +133,8 @@ void TForm::CenterOnScreen() {
     int x, y, w, h;
     Fl::screen_xywh(x, y, w, h, 0);
     double s = DisplayScale();
-    SetBounds(Unscaled(x, s) + (Unscaled(w, s) - Width()) / 2, Unscaled(y, s) + (Unscaled(h, s) - Height()) / 2,
-              Width(), Height());
+    SetBounds(Unscaled(x, s) + (Unscaled(w, s) - Width()) / 2,
+              Unscaled(y, s) + (Unscaled(h, s) - Height()) / 2, Width(), Height());
 }
 
 int TForm::ClientPixelWidth() const { return fltk::Window(*this)->w(); }

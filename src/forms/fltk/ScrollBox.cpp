@@ -85,7 +85,8 @@ void TScrollBox::SetLineStep(int pixels) {
     // The content is laid out on whole device lines: its rows follow the
     // line pitch, so a bar over a line stays on it at any scale.
     std::vector<TRect> placed;
-    for (TControl* child : Controls()) placed.push_back({child->Left(), child->Top(), child->Width(), child->Height()});
+    for (TControl* child : Controls())
+        placed.push_back({child->Left(), child->Top(), child->Width(), child->Height()});
     area->designLineStep = std::max(pixels, 1);
     area->lineStep = std::max(Scaled(area->designLineStep, DisplayScale()), 1);
     area->scrollbar.linesize(area->lineStep);

@@ -77,7 +77,8 @@ int TControl::Left() const {
         GetWindowRect(native_->hwnd, &r);
         return Unscaled(r.left, DisplayScale());
     }
-    return Unscaled(win32::PositionInParent(native_->hwnd).x - parent_->ClientOriginX(), parent_->ChildScaleX());
+    return Unscaled(win32::PositionInParent(native_->hwnd).x - parent_->ClientOriginX(),
+                    parent_->ChildScaleX());
 }
 
 int TControl::Top() const {
@@ -86,7 +87,8 @@ int TControl::Top() const {
         GetWindowRect(native_->hwnd, &r);
         return Unscaled(r.top, DisplayScale());
     }
-    return Unscaled(win32::PositionInParent(native_->hwnd).y - parent_->ClientOriginY(), parent_->ChildScaleY());
+    return Unscaled(win32::PositionInParent(native_->hwnd).y - parent_->ClientOriginY(),
+                    parent_->ChildScaleY());
 }
 
 int TControl::Width() const {

@@ -159,8 +159,8 @@ void TForm::CenterOnScreen() {
     GetWindowRect(Native().hwnd, &outer);
     int w = outer.right - outer.left, h = outer.bottom - outer.top;
     double s = DisplayScale();
-    SetBounds(Unscaled((GetSystemMetrics(SM_CXSCREEN) - w) / 2, s), Unscaled((GetSystemMetrics(SM_CYSCREEN) - h) / 2, s),
-              Width(), Height());
+    SetBounds(Unscaled((GetSystemMetrics(SM_CXSCREEN) - w) / 2, s),
+              Unscaled((GetSystemMetrics(SM_CYSCREEN) - h) / 2, s), Width(), Height());
 }
 
 int TForm::ClientPixelWidth() const {

@@ -17,7 +17,7 @@ class TScrollBox::Area : public NativePart {
 public:
     explicit Area(TScrollBox* owner) : owner_(owner) {}
 
-    int top = 0;            // in the device's pixels, as the rest
+    int top = 0;  // in the device's pixels, as the rest
     int designLineStep = 13;
     int lineStep = 13;
 
@@ -131,7 +131,8 @@ void TScrollBox::SetLineStep(int pixels) {
     // The content is laid out on whole device lines: its rows follow the
     // line pitch, so a bar over a line stays on it at any scale.
     std::vector<TRect> placed;
-    for (TControl* child : Controls()) placed.push_back({child->Left(), child->Top(), child->Width(), child->Height()});
+    for (TControl* child : Controls())
+        placed.push_back({child->Left(), child->Top(), child->Width(), child->Height()});
     area.designLineStep = std::max(pixels, 1);
     area.lineStep = std::max(Scaled(area.designLineStep, DisplayScale()), 1);
     for (std::size_t i = 0; i < placed.size(); ++i)

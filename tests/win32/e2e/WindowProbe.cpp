@@ -128,8 +128,8 @@ int PrintDecimalSeparator() {
 // in the screen's pixels, as the program made them.
 void DeclareDpiAware() {
     using SetContext = BOOL(WINAPI*)(HANDLE);
-    auto setContext = reinterpret_cast<SetContext>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "SetProcessDpiAwarenessContext")));
+    auto setContext = reinterpret_cast<SetContext>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("user32.dll"), "SetProcessDpiAwarenessContext")));
     if (!setContext || !setContext(reinterpret_cast<HANDLE>(-4))) SetProcessDPIAware();
 }
 
