@@ -49,7 +49,8 @@ headless=(
 # The tests, on top of build and headless. The end-to-end suite is Python,
 # closes windows through a window manager with wmctrl and makes its comma
 # locale from the locale sources; it compares pixels with numpy, and weston
-# with Xwayland is the Wayland desktop it is tried under.
+# with Xwayland is the Wayland desktop it is tried under. xrdb (in
+# x11-xserver-utils) sets the X resources of a high-density screen.
 test=(
   libgtest-dev
   libgmock-dev
@@ -60,6 +61,7 @@ test=(
   locales
   weston
   xwayland
+  x11-xserver-utils
 )
 test=("${build[@]}" "${headless[@]}" "${test[@]}")
 # CPack's .deb: dpkg-shlibdeps reads the Depends off the binary, found by file.

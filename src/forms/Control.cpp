@@ -4,6 +4,7 @@
 #include "Control.h"
 
 #include "Align.h"
+#include "Scale.h"
 
 namespace forms {
 
@@ -25,6 +26,9 @@ void TControl::ClientRect(int& x, int& y, int& w, int& h) const {
     w = Width();
     h = Height();
 }
+
+double TControl::ChildScaleX() const { return DisplayScale(); }
+double TControl::ChildScaleY() const { return DisplayScale(); }
 
 void TControl::Realign() {
     TRect client;

@@ -23,7 +23,8 @@ public:
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
 
-    // Positions are relative to the parent's client area, in pixels.
+    // Positions are relative to the parent's client area, in design pixels
+    // (a 96-dpi screen's); the form layer scales them for the device.
     int Left() const;
     int Top() const;
     int Width() const;
@@ -69,6 +70,10 @@ protected:
     virtual int ClientOriginY() const { return 0; }
     // The client area in the control's own coordinates.
     virtual void ClientRect(int& x, int& y, int& w, int& h) const;
+    // Device pixels per design pixel of the children's coordinates: the
+    // layout's scale, unless the control lays its content out otherwise.
+    virtual double ChildScaleX() const;
+    virtual double ChildScaleY() const;
 
     // Applies colour and font to the widget.
     virtual void StyleChanged();

@@ -29,6 +29,7 @@ public:
     // The window lost the keyboard focus: the key-ups and button-ups of
     // whatever is held now go to another window.
     TNotifyEvent OnDeactivate;
+    // Positions in design pixels, like every other of the form layer's.
     TMouseEvent OnMouseDown, OnMouseUp;
     TMouseMoveEvent OnMouseMove;
     TKeyEvent OnKeyDown, OnKeyUp;
@@ -46,6 +47,10 @@ public:
     int ClientWidth() const { return Width(); }
     int ClientHeight() const { return Height(); }
     void SetClientSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
+    // The client area in the device's own pixels, however the layout is
+    // scaled: the size of a picture drawn into the window.
+    int ClientPixelWidth() const;
+    int ClientPixelHeight() const;
     void CenterOnScreen();
 
     void SetCaption(std::string_view caption);

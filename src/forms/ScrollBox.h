@@ -12,7 +12,8 @@ public:
     explicit TScrollBox(TControl* parent);
 
     // The height of one line of the content, 13 by default: a notch of the
-    // wheel scrolls three, and the box stops only at whole lines.
+    // wheel scrolls three, and the box stops only at whole lines. The
+    // content's rows follow the line's height in the device's pixels.
     void SetLineStep(int pixels);
 
     // Single is a 1-pixel line; None is the default.
@@ -24,6 +25,7 @@ protected:
     int ClientOriginX() const override;
     int ClientOriginY() const override;
     void ClientRect(int& x, int& y, int& w, int& h) const override;
+    double ChildScaleY() const override;
 
 private:
     class Area;

@@ -111,8 +111,8 @@ void TRenderForm::FormCreate(forms::TObject*) {
         SetOpaque(true);
         throw;
     }
-    Renderer->ViewWidth = Width();
-    Renderer->ViewHeight = Height();
+    Renderer->ViewWidth = ClientPixelWidth();
+    Renderer->ViewHeight = ClientPixelHeight();
 
     CGLR* r = Renderer;
     OnMouseDown = forms::TMouseEvent::Bind<&CGLR::MouseDown>(r);

@@ -46,6 +46,14 @@ HDC GetDC(HWND window);
 // that draw into memory.
 HDC CreateMemoryDC(int width, int height, int depth);
 
+// ---- screen density ------------------------------------------------------
+// The dots per inch the desktop publishes for the screen: the Xft.dpi
+// resource on X11, the screen's LOGPIXELSY on Windows; 0 where there is none.
+// On Windows it first declares the program DPI-aware, so that the system
+// tells the truth and draws the program unstretched: call it once, before
+// the first window is made.
+double DesktopDpi();
+
 // ---- time ----------------------------------------------------------------
 // Milliseconds of a monotonic clock, wrapping at 2^32.
 DWORD GetTickCount();

@@ -276,6 +276,15 @@ class Dunrel:
     def texts(self):
         return [text for _, _, text in self.placed_texts()]
 
+    def drawn_lines(self, lines):
+        """The first drawing of the lines one after the other, as placed
+        texts, or None before it."""
+        placed = self.placed_texts()
+        for at in range(len(placed) - len(lines) + 1):
+            if [t for _, _, t in placed[at:at + len(lines)]] == lines:
+                return placed[at:at + len(lines)]
+        return None
+
     def find_window(self, title=TITLE):
         out = self.server.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"])
         ids = out.split()

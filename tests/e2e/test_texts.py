@@ -51,15 +51,8 @@ class DrawnTexts(AppTestCase):
         self.layout = panel_layout(self.server.width, self.server.height)
 
     def test_key_summary_fits_its_memo_whole_and_unwrapped(self):
-        expected = self.KEY_SUMMARY
-
-        def drawn():
-            placed = self.app.placed_texts()
-            for at in range(len(placed) - len(expected) + 1):
-                if [t for _, _, t in placed[at:at + len(expected)]] == expected:
-                    return placed[at:at + len(expected)]
-            return None
-        lines = wait_until(drawn, what=f"the key summary drawn line by line; drawn: {self.app.texts()}")
+        lines = wait_until(lambda: self.app.drawn_lines(self.KEY_SUMMARY),
+                           what=f"the key summary drawn line by line; drawn: {self.app.texts()}")
         baselines = [y for _, y, _ in lines]
         self.assertEqual(baselines, [baselines[0] + PITCH * i for i in range(len(lines))])
         _, top, _, height = KEY_MEMO

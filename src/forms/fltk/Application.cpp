@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "FltkGlue.h"
+#include "Scale.h"
 #include "SysUtils.h"
 
 namespace forms {
@@ -21,6 +22,7 @@ void TApplication::Initialize() {
     Fl::lock();
 
     ReadFormatSettings();
+    ReadDisplayScale();
 
     if (Title.empty()) Title = program_invocation_short_name;
 }

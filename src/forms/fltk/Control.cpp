@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "FltkGlue.h"
+#include "Scale.h"
 
 namespace forms {
 
@@ -32,16 +33,40 @@ TControl::~TControl() {
     delete native_->widget;
 }
 
-int TControl::Left() const { return native_->widget->x() - (parent_ ? parent_->ClientOriginX() : 0); }
-int TControl::Top() const { return native_->widget->y() - (parent_ ? parent_->ClientOriginY() : 0); }
-int TControl::Width() const { return native_->widget->w(); }
-int TControl::Height() const { return native_->widget->h(); }
+// A control's coordinates start at its parent's client area, or at the
+// screen's corner, and are scaled as the parent lays out its children.
+int TControl::Left() const {
+    int origin = parent_ ? parent_->ClientOriginX() : 0;
+    return Unscaled(native_->widget->x() - origin, parent_ ? parent_->ChildScaleX() : DisplayScale());
+}
+
+int TControl::Top() const {
+    int origin = parent_ ? parent_->ClientOriginY() : 0;
+    return Unscaled(native_->widget->y() - origin, parent_ ? parent_->ChildScaleY() : DisplayScale());
+}
+
+int TControl::Width() const {
+    int origin = parent_ ? parent_->ClientOriginX() : 0;
+    return Unscaled(native_->widget->x() + native_->widget->w() - origin,
+                    parent_ ? parent_->ChildScaleX() : DisplayScale()) -
+           Left();
+}
+
+int TControl::Height() const {
+    int origin = parent_ ? parent_->ClientOriginY() : 0;
+    return Unscaled(native_->widget->y() + native_->widget->h() - origin,
+                    parent_ ? parent_->ChildScaleY() : DisplayScale()) -
+           Top();
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     int ox = parent_ ? parent_->ClientOriginX() : 0;
     int oy = parent_ ? parent_->ClientOriginY() : 0;
-    bool resized = width != Width() || height != Height();
-    native_->widget->resize(ox + left, oy + top, width, height);
+    double sx = parent_ ? parent_->ChildScaleX() : DisplayScale();
+    double sy = parent_ ? parent_->ChildScaleY() : DisplayScale();
+    int w = ScaledLength(left, width, sx), h = ScaledLength(top, height, sy);
+    bool resized = w != native_->widget->w() || h != native_->widget->h();
+    native_->widget->resize(ox + Scaled(left, sx), oy + Scaled(top, sy), w, h);
     if (parent_) parent_->native_->widget->redraw();
     native_->widget->redraw();
     BoundsChanged();

@@ -35,7 +35,12 @@ Fl_Window* Window(const TForm& form);
 
 Fl_Color Color(TColor color);
 Fl_Font Face(const TFont& font);
+// The font's size in the device's pixels.
 Fl_Fontsize Size(const TFont& font);
+// A thin raised box and a plain border box whose edges are a design pixel
+// wide in the device's pixels; FLTK's own where that is one.
+Fl_Boxtype RaisedBox();
+Fl_Boxtype BorderBox();
 
 // The code of an FLTK key (Fl::event_key()); 0 for a key without one.
 Word VirtualKey(int fltkKey);

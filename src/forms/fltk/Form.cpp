@@ -6,6 +6,7 @@
 
 #include "Application.h"
 #include "FltkGlue.h"
+#include "Scale.h"
 
 namespace forms {
 
@@ -80,14 +81,18 @@ private:
                               : Fl::event_button() == FL_MIDDLE_MOUSE ? mbMiddle
                                                                       : mbLeft;
         bool doubleClick = Fl::event() == FL_PUSH && Fl::event_clicks() > 0;
-        handler(owner_, button, fltk::ShiftState(Fl::event_state(), doubleClick), Fl::event_x(),
-                Fl::event_y());
+        handler(owner_, button, fltk::ShiftState(Fl::event_state(), doubleClick), DesignX(), DesignY());
     }
 
     void MoveEvent() {
         if (owner_->OnMouseMove)
-            owner_->OnMouseMove(owner_, fltk::ShiftState(Fl::event_state()), Fl::event_x(), Fl::event_y());
+            owner_->OnMouseMove(owner_, fltk::ShiftState(Fl::event_state()), DesignX(), DesignY());
     }
+
+    // The pointer in design pixels: a drag turns the view as far for the
+    // same hand movement at any scale.
+    static int DesignX() { return Unscaled(Fl::event_x(), DisplayScale()); }
+    static int DesignY() { return Unscaled(Fl::event_y(), DisplayScale()); }
 
     TForm* owner_;
 };
@@ -127,8 +132,13 @@ void TForm::Close() {
 void TForm::CenterOnScreen() {
     int x, y, w, h;
     Fl::screen_xywh(x, y, w, h, 0);
-    SetBounds(x + (w - Width()) / 2, y + (h - Height()) / 2, Width(), Height());
+    double s = DisplayScale();
+    SetBounds(Unscaled(x, s) + (Unscaled(w, s) - Width()) / 2,
+              Unscaled(y, s) + (Unscaled(h, s) - Height()) / 2, Width(), Height());
 }
+
+int TForm::ClientPixelWidth() const { return fltk::Window(*this)->w(); }
+int TForm::ClientPixelHeight() const { return fltk::Window(*this)->h(); }
 
 void TForm::SetCaption(std::string_view caption) {
     caption_ = caption;

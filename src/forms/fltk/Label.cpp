@@ -46,7 +46,11 @@ void TLabel::AutoSize() {
     fltk::Widget(*this)->copy_label(" ");
     fltk::Widget(*this)->measure_label(spaceWidth, height);
     fltk::Widget(*this)->copy_label(caption_.c_str());
-    SetBounds(Left(), Top(), width, height);
+    // Sized in the device's pixels, as measured: a design size rounded
+    // back could cut the text's last pixel.
+    fltk::Widget(*this)->size(width, height);
+    fltk::Widget(*this)->redraw();
+    if (Parent()) fltk::Widget(*Parent())->redraw();
 }
 
 }  // namespace forms

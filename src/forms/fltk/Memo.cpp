@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "FltkGlue.h"
+#include "Scale.h"
 
 namespace forms {
 
@@ -31,6 +32,10 @@ public:
 
     void resize(int x, int y, int w, int h) override {
         Fl_Text_Display::resize(x, y, w, h);
+        // FLTK takes the line pitch from the font; the dialog face's is its
+        // bitmap cell, scaled, which the font drawn at the scaled size only
+        // comes near. Rows that follow the pitch then stay on their lines.
+        if (pitch > 0) mMaxsize = pitch;
         if (wrap_ && w - 1 != wrapWidth_) SetWrap(true);
     }
 
@@ -45,6 +50,8 @@ public:
         else
             wrap_mode(Fl_Text_Display::WRAP_NONE, 0);
     }
+
+    int pitch = 0;  // in the device's pixels; 0 for the font's own
 
 private:
     bool wrap_ = false;
@@ -92,8 +99,9 @@ std::string TMemo::Text() const {
 }
 
 int TMemo::LineHeight() const {
+    if (auto size = DialogFaceSize(Font())) return size->Cell;
     fl_font(fltk::Face(Font()), fltk::Size(Font()));
-    return fl_height();
+    return Unscaled(fl_height(), DisplayScale());
 }
 
 void TMemo::SetWordWrap(bool wrap) {
@@ -107,6 +115,8 @@ void TMemo::StyleChanged() {
     display->textfont(fltk::Face(Font()));
     display->textsize(fltk::Size(Font()));
     display->textcolor(fltk::Color(Font().Color));
+    auto size = DialogFaceSize(Font());
+    display->pitch = size ? Scaled(size->Cell, DisplayScale()) : 0;
     // The display measures its line pitch when the buffer is attached.
     display->buffer(nullptr);
     display->buffer(&lines_->buffer);

@@ -17,14 +17,15 @@ public:
     Window() : Fl_Double_Window(0, 0, 185, 41), caption(kBevel, kBevel, 185 - 2 * kBevel, 41 - 2 * kBevel) {
         end();
         resizable(nullptr);
-        box(FL_THIN_UP_BOX);
+        box(fltk::RaisedBox());
         caption.box(FL_NO_BOX);
         caption.align(FL_ALIGN_CENTER | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
     }
 
     void resize(int x, int y, int w, int h) override {
         Fl_Double_Window::resize(x, y, w, h);
-        caption.resize(kBevel, kBevel, w - 2 * kBevel, h - 2 * kBevel);
+        int bevel = Fl::box_dx(box());
+        caption.resize(bevel, bevel, w - 2 * bevel, h - 2 * bevel);
     }
 
     int handle(int event) override {

@@ -5,8 +5,11 @@
 #include <FL/Fl_Scroll.H>
 
 #include <algorithm>
+#include <vector>
 
+#include "Align.h"
 #include "FltkGlue.h"
+#include "Scale.h"
 #include "ScrollLines.h"
 
 namespace forms {
@@ -63,24 +66,37 @@ public:
         Fl_Scroll::draw();
     }
 
-    int lineStep = 13;
+    int designLineStep = 13;
+    int lineStep = 13;  // in the device's pixels
 };
 
 namespace {
 Fl_Scroll* AreaOf(Fl_Widget* widget) { return static_cast<Fl_Scroll*>(widget); }
 }  // namespace
 
-TScrollBox::TScrollBox(TControl* parent) : TControl(parent, fltk::NativeGroup(new Area())) { StyleChanged(); }
+TScrollBox::TScrollBox(TControl* parent) : TControl(parent, fltk::NativeGroup(new Area())) {
+    AreaOf(fltk::Widget(*this))->scrollbar_size(Scaled(Fl::scrollbar_size(), DisplayScale()));
+    SetLineStep(13);
+    StyleChanged();
+}
 
 void TScrollBox::SetLineStep(int pixels) {
     auto* area = static_cast<Area*>(fltk::Widget(*this));
-    area->lineStep = std::max(pixels, 1);
+    // The content is laid out on whole device lines: its rows follow the
+    // line pitch, so a bar over a line stays on it at any scale.
+    std::vector<TRect> placed;
+    for (TControl* child : Controls())
+        placed.push_back({child->Left(), child->Top(), child->Width(), child->Height()});
+    area->designLineStep = std::max(pixels, 1);
+    area->lineStep = std::max(Scaled(area->designLineStep, DisplayScale()), 1);
     area->scrollbar.linesize(area->lineStep);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        Controls()[i]->SetBounds(placed[i].Left, placed[i].Top, placed[i].Width, placed[i].Height);
     area->ScrollToY(area->yposition());
 }
 
 void TScrollBox::SetBorderStyle(TBorderStyle style) {
-    fltk::Widget(*this)->box(style == TBorderStyle::Single ? FL_BORDER_BOX : FL_NO_BOX);
+    fltk::Widget(*this)->box(style == TBorderStyle::Single ? fltk::BorderBox() : FL_NO_BOX);
     fltk::Widget(*this)->redraw();
 }
 
@@ -100,10 +116,16 @@ int TScrollBox::ClientOriginY() const {
 
 void TScrollBox::ClientRect(int& x, int& y, int& w, int& h) const {
     Fl_Scroll* area = AreaOf(fltk::Widget(*this));
+    double s = DisplayScale();
     x = 0;
     y = 0;
-    w = Width() - Fl::box_dw(area->box());
-    h = Height() - Fl::box_dh(area->box());
+    w = Width() - 2 * Unscaled(Fl::box_dx(area->box()), s);
+    h = Height() - 2 * Unscaled(Fl::box_dy(area->box()), s);
+}
+
+double TScrollBox::ChildScaleY() const {
+    auto* area = static_cast<Area*>(fltk::Widget(*this));
+    return double(area->lineStep) / area->designLineStep;
 }
 
 }  // namespace forms

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Scale.h"
 #include "SysUtils.h"
 #include "Win32Glue.h"
 
@@ -30,6 +31,7 @@ void TApplication::Initialize() {
     win32::MessageWindow();
 
     ReadFormatSettings();
+    ReadDisplayScale();
 
     if (Title.empty()) Title = ProgramName();
 }

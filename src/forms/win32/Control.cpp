@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "Scale.h"
 #include "Win32Glue.h"
 
 namespace forms {
@@ -67,43 +68,49 @@ TControl::~TControl() {
     if (parent_ && parent_->native_->childrenChanged) parent_->native_->childrenChanged();
 }
 
+// A form's coordinates are the screen's, its size its client area's; any
+// other control's are its window's in its parent's client area, scaled as
+// the parent lays out its children.
 int TControl::Left() const {
     if (!parent_) {
         RECT r;
         GetWindowRect(native_->hwnd, &r);
-        return r.left;
+        return Unscaled(r.left, DisplayScale());
     }
-    return win32::PositionInParent(native_->hwnd).x - parent_->ClientOriginX();
+    return Unscaled(win32::PositionInParent(native_->hwnd).x - parent_->ClientOriginX(),
+                    parent_->ChildScaleX());
 }
 
 int TControl::Top() const {
     if (!parent_) {
         RECT r;
         GetWindowRect(native_->hwnd, &r);
-        return r.top;
+        return Unscaled(r.top, DisplayScale());
     }
-    return win32::PositionInParent(native_->hwnd).y - parent_->ClientOriginY();
+    return Unscaled(win32::PositionInParent(native_->hwnd).y - parent_->ClientOriginY(),
+                    parent_->ChildScaleY());
 }
 
-// A form's size is its client area's; any other control's, its window's.
 int TControl::Width() const {
     RECT r;
     if (!parent_) {
         GetClientRect(native_->hwnd, &r);
-        return r.right;
+        return Unscaled(r.right, DisplayScale());
     }
     GetWindowRect(native_->hwnd, &r);
-    return r.right - r.left;
+    int left = win32::PositionInParent(native_->hwnd).x - parent_->ClientOriginX();
+    return Unscaled(left + r.right - r.left, parent_->ChildScaleX()) - Unscaled(left, parent_->ChildScaleX());
 }
 
 int TControl::Height() const {
     RECT r;
     if (!parent_) {
         GetClientRect(native_->hwnd, &r);
-        return r.bottom;
+        return Unscaled(r.bottom, DisplayScale());
     }
     GetWindowRect(native_->hwnd, &r);
-    return r.bottom - r.top;
+    int top = win32::PositionInParent(native_->hwnd).y - parent_->ClientOriginY();
+    return Unscaled(top + r.bottom - r.top, parent_->ChildScaleY()) - Unscaled(top, parent_->ChildScaleY());
 }
 
 // A moved child repaints instead of having its pixels copied. Under Wine the
@@ -113,12 +120,16 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     bool resized = width != Width() || height != Height();
     width = std::max(width, 0);
     height = std::max(height, 0);
+    double sx = parent_ ? parent_->ChildScaleX() : DisplayScale();
+    double sy = parent_ ? parent_->ChildScaleY() : DisplayScale();
+    int x = Scaled(left, sx), y = Scaled(top, sy);
+    int w = ScaledLength(left, width, sx), h = ScaledLength(top, height, sy);
     if (parent_) {
-        SetWindowPos(native_->hwnd, nullptr, parent_->ClientOriginX() + left, parent_->ClientOriginY() + top,
-                     width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+        SetWindowPos(native_->hwnd, nullptr, parent_->ClientOriginX() + x, parent_->ClientOriginY() + y, w, h,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     } else {
-        SIZE outer = OuterSize(native_->hwnd, width, height);
-        SetWindowPos(native_->hwnd, nullptr, left, top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        SIZE outer = OuterSize(native_->hwnd, w, h);
+        SetWindowPos(native_->hwnd, nullptr, x, y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     BoundsChanged();
     if (resized) Realign();

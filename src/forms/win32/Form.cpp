@@ -2,6 +2,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Scale.h"
 #include "Win32Glue.h"
 
 namespace forms {
@@ -63,8 +64,10 @@ public:
     }
 
 private:
-    static int X(LPARAM l) { return static_cast<short>(LOWORD(l)); }
-    static int Y(LPARAM l) { return static_cast<short>(HIWORD(l)); }
+    // The pointer in design pixels: a drag turns the view as far for the
+    // same hand movement at any scale.
+    static int X(LPARAM l) { return Unscaled(static_cast<short>(LOWORD(l)), DisplayScale()); }
+    static int Y(LPARAM l) { return Unscaled(static_cast<short>(HIWORD(l)), DisplayScale()); }
 
     // Whether the key goes on to the window it was sent to.
     bool Key(UINT message, WPARAM w) {
@@ -155,8 +158,21 @@ void TForm::CenterOnScreen() {
     RECT outer;
     GetWindowRect(Native().hwnd, &outer);
     int w = outer.right - outer.left, h = outer.bottom - outer.top;
-    SetBounds((GetSystemMetrics(SM_CXSCREEN) - w) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 2, Width(),
-              Height());
+    double s = DisplayScale();
+    SetBounds(Unscaled((GetSystemMetrics(SM_CXSCREEN) - w) / 2, s),
+              Unscaled((GetSystemMetrics(SM_CYSCREEN) - h) / 2, s), Width(), Height());
+}
+
+int TForm::ClientPixelWidth() const {
+    RECT r;
+    GetClientRect(Native().hwnd, &r);
+    return r.right;
+}
+
+int TForm::ClientPixelHeight() const {
+    RECT r;
+    GetClientRect(Native().hwnd, &r);
+    return r.bottom;
 }
 
 void TForm::SetCaption(std::string_view caption) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "Scale.h"
 #include "Win32Glue.h"
 
 namespace forms::win32 {
@@ -20,6 +21,8 @@ HFONT Font(const TFont& font) {
     // for the face (Wine's) comes out at the size Windows shows.
     int height = font.Height;
     if (auto size = DialogFaceSize(font)) height = -size->Character;
+    // GDI makes the face at the scaled size itself: sharp, never stretched.
+    height = Scaled(height, DisplayScale());
     HFONT made = CreateFontA(height, 0, 0, 0, font.Style == TFontStyle::Bold ? FW_BOLD : FW_NORMAL, FALSE,
                              FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                              DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.Name.c_str());

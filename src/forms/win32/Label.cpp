@@ -30,7 +30,11 @@ void TLabel::AutoSize() {
     GetTextMetricsA(dc, &metrics);
     SelectObject(dc, old);
     ReleaseDC(Native().hwnd, dc);
-    SetBounds(Left(), Top(), caption_.empty() ? 0 : extent.cx, metrics.tmHeight);
+    // Sized in the device's pixels, as measured: a design size rounded
+    // back could cut the text's last pixel.
+    SetWindowPos(Native().hwnd, nullptr, 0, 0, caption_.empty() ? 0 : extent.cx, metrics.tmHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    if (Parent() && Parent()->Native().childrenChanged) Parent()->Native().childrenChanged();
 }
 
 }  // namespace forms

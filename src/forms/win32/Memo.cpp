@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Scale.h"
 #include "Win32Glue.h"
 
 namespace forms {
@@ -97,7 +98,9 @@ const TStrings& TMemo::Lines() const { return *lines_; }
 
 std::string TMemo::Text() const { return lines_->Text(); }
 
-int TMemo::LineHeight() const { return win32::LineHeight(Native().font); }
+// The edit control's own pitch, which a stand-in for the dialog face (Wine's)
+// may not share with the design.
+int TMemo::LineHeight() const { return Unscaled(win32::LineHeight(Native().font), DisplayScale()); }
 
 void TMemo::SetWordWrap(bool wrap) {
     if (wrap == wordWrap_) return;

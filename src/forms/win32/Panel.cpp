@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Panel.h"
 
+#include "Scale.h"
 #include "Win32Glue.h"
 
 namespace forms {
@@ -13,8 +14,11 @@ public:
         const NativeControl& n = panel.Native();
         RECT r;
         GetClientRect(n.hwnd, &r);
-        DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
-        InflateRect(&r, -kBevel, -kBevel);
+        // The system's edge is one pixel wide; a design pixel may be several.
+        for (int i = Scaled(kBevel, DisplayScale()); i > 0; --i) {
+            DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
+            InflateRect(&r, -1, -1);
+        }
         if (panel.caption_.empty()) return;
         HGDIOBJ old = SelectObject(dc, n.font);
         SetTextColor(dc, n.textColor);

@@ -2,7 +2,10 @@
 #include "ScrollBox.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "Align.h"
+#include "Scale.h"
 #include "ScrollLines.h"
 #include "Win32Glue.h"
 
@@ -14,7 +17,8 @@ class TScrollBox::Area : public NativePart {
 public:
     explicit Area(TScrollBox* owner) : owner_(owner) {}
 
-    int top = 0;
+    int top = 0;  // in the device's pixels, as the rest
+    int designLineStep = 13;
     int lineStep = 13;
 
     int VisibleHeight() const {
@@ -28,7 +32,7 @@ public:
         int bottom = 0;
         for (TControl* child : owner_->Controls())
             if (child->Visible()) bottom = std::max(bottom, child->Top() + child->Height());
-        return bottom;
+        return Scaled(bottom, owner_->ChildScaleY());
     }
 
     int MaxTop() const { return std::max(0, ContentHeight() - VisibleHeight()); }
@@ -118,14 +122,27 @@ TScrollBox::TScrollBox(TControl* parent)
     };
     n.wheel = [self](int delta) { return self->Wheel(delta); };
     n.childrenChanged = [self] { self->ScrollTo(self->top); };
-    self->UpdateBar();
+    SetLineStep(13);
     StyleChanged();
 }
 
 void TScrollBox::SetLineStep(int pixels) {
     auto& area = static_cast<Area&>(*Native().part);
-    area.lineStep = std::max(pixels, 1);
+    // The content is laid out on whole device lines: its rows follow the
+    // line pitch, so a bar over a line stays on it at any scale.
+    std::vector<TRect> placed;
+    for (TControl* child : Controls())
+        placed.push_back({child->Left(), child->Top(), child->Width(), child->Height()});
+    area.designLineStep = std::max(pixels, 1);
+    area.lineStep = std::max(Scaled(area.designLineStep, DisplayScale()), 1);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        Controls()[i]->SetBounds(placed[i].Left, placed[i].Top, placed[i].Width, placed[i].Height);
     area.ScrollTo(area.top);
+}
+
+double TScrollBox::ChildScaleY() const {
+    auto& area = static_cast<const Area&>(*Native().part);
+    return double(area.lineStep) / area.designLineStep;
 }
 
 void TScrollBox::SetBorderStyle(TBorderStyle style) {
@@ -150,8 +167,8 @@ void TScrollBox::ClientRect(int& x, int& y, int& w, int& h) const {
     GetClientRect(Native().hwnd, &r);
     x = 0;
     y = 0;
-    w = r.right;
-    h = r.bottom;
+    w = Unscaled(r.right, ChildScaleX());
+    h = Unscaled(r.bottom, ChildScaleY());
 }
 
 }  // namespace forms

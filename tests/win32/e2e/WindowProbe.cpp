@@ -123,9 +123,20 @@ int PrintDecimalSeparator() {
     return 0;
 }
 
+// A probe the system thinks unaware of the screen's density is shown
+// DPI-aware programs' windows scaled down to 96 dpi: aware, it reads them
+// in the screen's pixels, as the program made them.
+void DeclareDpiAware() {
+    using SetContext = BOOL(WINAPI*)(HANDLE);
+    auto setContext = reinterpret_cast<SetContext>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("user32.dll"), "SetProcessDpiAwarenessContext")));
+    if (!setContext || !setContext(reinterpret_cast<HANDLE>(-4))) SetProcessDPIAware();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    DeclareDpiAware();
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "windows" && argc == 2) return ListWindows();
     if (command == "decimal" && argc == 2) return PrintDecimalSeparator();

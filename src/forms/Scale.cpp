@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#include "Scale.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace forms {
+
+namespace {
+
+double Quarters(double value) { return std::floor(value * 4 + 0.5) / 4; }
+
+double scaleInUse = 1;
+
+}  // namespace
+
+double ScaleForDpi(double dpi) {
+    if (!(dpi > 0) || !std::isfinite(dpi)) return 1;
+    return std::max(1.0, Quarters(dpi / 96));
+}
+
+std::optional<double> ParseScale(const char* text) {
+    if (!text) return std::nullopt;
+    const char* end = text + std::strlen(text);
+    double value = 0;
+    auto [stop, error] = std::from_chars(text, end, value);
+    if (error != std::errc() || stop != end || !(value >= 1 && value <= 4)) return std::nullopt;
+    return Quarters(value);
+}
+
+double ChooseScale(const char* override, double desktopDpi, const char* wholeScale, std::string& complaint) {
+    complaint.clear();
+    if (override) {
+        if (auto scale = ParseScale(override)) return *scale;
+        complaint = "DUNREL_SCALE must be a number from 1 to 4, not \"" + std::string(override) +
+                    "\"; the scale is 1.";
+        return 1;
+    }
+    if (desktopDpi > 0) return ScaleForDpi(desktopDpi);
+    if (wholeScale) {
+        const char* end = wholeScale + std::strlen(wholeScale);
+        int whole = 0;
+        auto [stop, error] = std::from_chars(wholeScale, end, whole);
+        if (error == std::errc() && stop == end && whole >= 1) return whole;
+    }
+    return 1;
+}
+
+double DisplayScale() { return scaleInUse; }
+void SetDisplayScale(double scale) { scaleInUse = scale; }
+
+int Scaled(int design, double scale) { return int(std::floor(design * scale + 0.5)); }
+
+int ScaledLength(int start, int length, double scale) {
+    return Scaled(start + length, scale) - Scaled(start, scale);
+}
+
+int Unscaled(int device, double scale) { return int(std::floor(device / scale + 0.5)); }
+
+}  // namespace forms
