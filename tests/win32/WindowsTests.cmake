@@ -43,7 +43,11 @@ dunrel_wine_test(forms SOURCES ${forms_tests} LINK dunrel_forms_toolkit_free)
 target_include_directories(forms PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../support)
 
 file(GLOB os_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/os_services/*.cpp)
-dunrel_wine_test(os_services_win32 SOURCES ${os_tests} LINK dunrel_os opengl32)
+dunrel_wine_test(os_services_win32 SOURCES ${os_tests} LINK dunrel_os opengl32 ARGS --gtest_filter=-PlantedGlu.*)
+# A glu32.dll planted beside the test program: each case in a process of its own.
+foreach(case APlainLoadByNameTakesIt TheLayersLoadTakesTheSystems AfterTheRestrictionAnyLoadTakesTheSystems)
+  wine_entry(os_services_win32_planted_glu_${case} os_services_win32 ARGS --gtest_filter=PlantedGlu.${case})
+endforeach()
 
 file(GLOB opengl_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/OpenGL/*.cpp)
 dunrel_wine_test(OpenGL_win32 SOURCES ${opengl_tests} LINK dunrel_opengl ARGS --gtest_filter=-GluDisabled.*)
@@ -53,8 +57,10 @@ wine_entry(OpenGL_win32_glu_disabled OpenGL_win32 ENVIRONMENT WINEDLLOVERRIDES=g
 add_library(dunrel_fake_gl SHARED ${CMAKE_CURRENT_LIST_DIR}/../OpenGL/FakeGL.c)
 set_target_properties(dunrel_fake_gl PROPERTIES OUTPUT_NAME dunrel-fake-gl PREFIX "")
 add_dependencies(OpenGL_win32 dunrel_fake_gl)
+add_dependencies(os_services_win32 dunrel_fake_gl)
 target_compile_definitions(OpenGL_win32 PRIVATE DUNREL_FAKE_GL="$<TARGET_FILE_NAME:dunrel_fake_gl>")
-set_target_properties(OpenGL_win32 dunrel_fake_gl PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+set_target_properties(OpenGL_win32 os_services_win32 dunrel_fake_gl PROPERTIES RUNTIME_OUTPUT_DIRECTORY
+                      ${CMAKE_BINARY_DIR}/tests)
 
 # The form layer's Win32 half: real windows, read back through the Win32 API.
 file(GLOB forms_win32_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/forms/*.cpp)
