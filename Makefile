@@ -62,12 +62,16 @@ test-tsan:
 	@cd build-tsan && LP_NUM_THREADS=0 TSAN_OPTIONS=suppressions=$(SANITIZERS)/tsan.supp:halt_on_error=1:second_deadlock_stack=1 \
 	  ctest --output-on-failure -j $(JOBS) -LE e2e
 
-# A .deb of the program, its desktop entry, icon and metainfo, in build/.
+# A .deb of the program, its desktop entry, icons, metainfo and man page, and
+# its debug package, in build/. Dated by the last commit unless
+# SOURCE_DATE_EPOCH says otherwise, so that the same tree gives the same bytes.
+package: export SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
 package:
 	@scripts/install-deps.sh package
 	$(BUILD_PROGRAM)
+	@$(call CMAKE_BUILD,build) --target dunrel_icons
 	@cd build && cpack -G DEB >/dev/null
-	@ls build/dunrel_*.deb
+	@ls build/dunrel_*.deb build/dunrel-dbgsym_*.ddeb
 
 # Figures only, nothing asserted; on private 1920x1080 Xvfb servers. Program
 # and bare loop run paired, each in a process of its own: one after the other
