@@ -10,8 +10,9 @@ CONFIGURE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=$(2) -DBUILD_TESTING=$(3) -DDU
 
 .PHONY: deps test-deps build run test test-asan test-tsan package bench soak windows-deps windows test-windows clean
 
+# Everything make run, make test and make package need, in one trip to root.
 deps:
-	@scripts/install-deps.sh build
+	@scripts/install-deps.sh build headless test package
 
 test-deps:
 	@scripts/install-deps.sh test
