@@ -3,8 +3,7 @@
 # whatever DEB_*_MAINT_* or DEB_BUILD_OPTIONS a packager sets) and on top the
 # hardening that hardening-check looks for, so the installed binary has it
 # whoever builds it. Debug builds (the sanitizers') stay as they are:
-# _FORTIFY_SOURCE needs optimisation. They build with -g too; the package
-# splits the symbols into its debug package.
+# _FORTIFY_SOURCE needs optimisation.
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
 include(CheckPIESupported)
@@ -54,8 +53,6 @@ foreach(flag -fstack-clash-protection -fcf-protection)
 endforeach()
 add_compile_options("$<${optimised}:${hardening}>")
 add_link_options("$<${optimised}:LINKER:-z,relro;LINKER:-z,now>")
-string(APPEND CMAKE_C_FLAGS_RELEASE " -g")
-string(APPEND CMAKE_CXX_FLAGS_RELEASE " -g")
 
 check_pie_supported(LANGUAGES C CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)

@@ -34,6 +34,18 @@ endfunction()
 # dunrel.exe itself, end to end.
 include(${CMAKE_CURRENT_LIST_DIR}/e2e/EndToEnd.cmake)
 
+# dunrel.exe as a file: its resources read back through the Win32 API, and
+# no debug sections, whose symbols lie beside it.
+if(TARGET dunrel)
+  dunrel_wine_test(program_resources SOURCES ${CMAKE_CURRENT_LIST_DIR}/program/ResourcesTest.cpp LINK version shell32
+                   ARGS $<TARGET_FILE:dunrel>)
+  target_compile_definitions(program_resources PRIVATE DUNREL_VERSION="${PROJECT_VERSION}"
+                             DUNREL_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} DUNREL_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+                             DUNREL_VERSION_PATCH=${PROJECT_VERSION_PATCH})
+  add_test(NAME program_stripped COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DPROGRAM=$<TARGET_FILE:dunrel>
+                                         -P ${CMAKE_CURRENT_LIST_DIR}/program/NoDebugSections.cmake)
+endif()
+
 file(GLOB geometry_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../Geometry/*.cpp)
 dunrel_wine_test(Geometry SOURCES ${geometry_tests} LINK dunrel_geometry)
 
