@@ -8,7 +8,7 @@ CMAKE_BUILD = cmake --build $(1) -j $(JOBS)
 # configure(folder, build type, tests ON/OFF, more options...)
 CONFIGURE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=$(2) -DBUILD_TESTING=$(3) -DDUNREL_WERROR=$(WERROR) $(4) >/dev/null
 
-.PHONY: deps test-deps build run test test-asan test-tsan package bench soak windows-deps windows test-windows clean
+.PHONY: deps test-deps build run test test-asan test-tsan package bench soak windows-deps windows package-windows test-windows clean
 
 # Everything make run, make test and make package need, in one trip to root.
 deps:
@@ -104,6 +104,14 @@ windows: windows-deps
 	@$(call CONFIGURE,build-windows,Release,OFF,$(WINDOWS_TOOLCHAIN))
 	@$(call CMAKE_BUILD,build-windows) --target dunrel
 	@ls build-windows/dunrel.exe
+
+# dunrel.exe with LICENSE.txt and README.txt, as a .zip and a per-user NSIS
+# installer, in build-windows/.
+package-windows: windows-deps
+	@$(call CONFIGURE,build-windows,Release,OFF,$(WINDOWS_TOOLCHAIN))
+	@$(call CMAKE_BUILD,build-windows) --target dunrel
+	@cd build-windows && cpack -G "ZIP;NSIS" >/dev/null
+	@ls build-windows/dunrel-*-win64.zip build-windows/dunrel-*-win64.exe
 
 test-windows: windows-deps
 	@$(call CONFIGURE,build-windows,Release,ON,$(WINDOWS_TOOLCHAIN))

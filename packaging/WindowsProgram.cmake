@@ -17,3 +17,5 @@ add_custom_command(TARGET dunrel POST_BUILD
                    COMMAND "$<${optimised}:${CMAKE_STRIP};--strip-all;$<TARGET_FILE:dunrel>>"
                    COMMAND "$<${optimised}:${CMAKE_OBJCOPY};--add-gnu-debuglink=$<TARGET_FILE:dunrel>.debug;$<TARGET_FILE:dunrel>>"
                    COMMAND_EXPAND_LISTS VERBATIM)
+
+include(${PROJECT_SOURCE_DIR}/packaging/WindowsPackage.cmake)

@@ -73,11 +73,13 @@ package=("${build[@]}" "${package[@]}")
 # to run its tests; without recommends the loader is /usr/lib/wine/wine64.
 # The end-to-end cases under Wine are Python, compare pixels with numpy and
 # make their comma locale from the locale sources. The cross-built unit tests
-# build GoogleTest from its sources in /usr/src/googletest.
+# build GoogleTest from its sources in /usr/src/googletest. NSIS makes the
+# installer, ImageMagick (in headless) the program's icon.
 windows=(
   g++-mingw-w64-x86-64-posix
   wine64
   googletest
+  nsis
   cmake
   make
   python3

@@ -44,6 +44,24 @@ if(TARGET dunrel)
                              DUNREL_VERSION_PATCH=${PROJECT_VERSION_PATCH})
   add_test(NAME program_stripped COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DPROGRAM=$<TARGET_FILE:dunrel>
                                          -P ${CMAKE_CURRENT_LIST_DIR}/program/NoDebugSections.cmake)
+
+  # The installer that make package-windows builds, made by CPack and run
+  # silently under Wine: install, start, quit, uninstall.
+  find_program(DUNREL_MAKENSIS makensis)
+  if(DUNREL_MAKENSIS)
+    add_test(NAME windows_installer_build COMMAND ${CMAKE_CPACK_COMMAND} -G NSIS
+                                                  --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake -B ${CMAKE_BINARY_DIR}/installer)
+    set_tests_properties(windows_installer_build PROPERTIES FIXTURES_SETUP installer TIMEOUT 300)
+    wine_entry(wine_installer ${DUNREL_HOST_PYTHON3} ARGS -m unittest -v test_installer
+               ENVIRONMENT PYTHONPATH=${wine_e2e} PYTHONDONTWRITEBYTECODE=1 DUNREL_VERSION=${PROJECT_VERSION}
+                           DUNREL_WINDOW_PROBE=$<TARGET_FILE:WindowProbe>
+                           DUNREL_INSTALLER=${CMAKE_BINARY_DIR}/installer/dunrel-${PROJECT_VERSION}-win64.exe)
+    set_property(TEST wine_installer APPEND PROPERTY FIXTURES_REQUIRED installer)
+    set_tests_properties(wine_installer PROPERTIES LABELS e2e)
+  else()
+    add_test(NAME wine_installer COMMAND ${CMAKE_COMMAND} -E echo "skipped: makensis (Debian: nsis) is not installed")
+    set_tests_properties(wine_installer PROPERTIES SKIP_REGULAR_EXPRESSION "skipped: ")
+  endif()
 endif()
 
 file(GLOB geometry_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../Geometry/*.cpp)
