@@ -5,6 +5,7 @@ installed program starts and quits with Q; the uninstaller takes away every
 file and key the installer made."""
 
 import os
+import re
 import subprocess
 import unittest
 
@@ -18,7 +19,7 @@ NO_HOST_MENUS = "winemenubuilder.exe=d"
 # other programs share), and the uninstaller's copy of itself in the temporary
 # folder, which NSIS has deleted at the next start of Windows.
 KEPT = ("drive_c/users/{user}/AppData/Local/Programs",)
-KEPT_TEMP = "drive_c/users/{user}/Temp/~nsu"
+KEPT_TEMP = re.compile(r"^drive_c/users/[^/]+/(AppData/Local/)?Temp/~nsu[^/]*\.tmp(/|$)")  # Wine 8; Wine 10
 
 
 class Installer(WineTestCase):
@@ -112,7 +113,7 @@ class Installer(WineTestCase):
         user = folder.split("\\")[2]  # C:\users\USER\...
         kept = {path.format(user=user) for path in KEPT}
         left = {path for path in self.files() - before
-                if path not in kept and not path.startswith(KEPT_TEMP.format(user=user))}
+                if path not in kept and not KEPT_TEMP.match(path)}
         self.assertEqual(left, set())
 
 
