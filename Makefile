@@ -66,7 +66,7 @@ test-tsan:
 # A .deb of the program, its desktop entry, icons, metainfo and man page, and
 # its debug package, in build/. Dated by the last commit unless
 # SOURCE_DATE_EPOCH says otherwise, so that the same tree gives the same bytes.
-package: export SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+package: export SOURCE_DATE_EPOCH ?= $(or $(shell git log -1 --format=%ct 2>/dev/null),$(shell date +%s))
 package:
 	@scripts/install-deps.sh package
 	$(BUILD_PROGRAM)

@@ -35,12 +35,15 @@ cp "$built/$deb" "$built/$ddeb" "$install_root/tmp/"
 step "lintian -I -E --pedantic $deb"
 in_root "$install_root" "lintian -I -E --pedantic --fail-on error,warning /tmp/$deb"
 
-# Debian 12's C start-up files carry no IBT and SHSTK property, so no program
-# linked there has it, whatever its own objects were compiled with.
+# Where the C library's start-up files carry no IBT and SHSTK property (Debian
+# 12's do not), no program linked with them has it, whatever its own objects
+# were compiled with: the control-flow check is then left out, and said so.
 step "hardening-check /usr/bin/dunrel"
-. "$install_root/etc/os-release"
 no_cet=()
-[[ "$VERSION_ID" == 12 ]] && no_cet=(--nocfprotection)
+if ! readelf -n "$build_root/usr/lib/x86_64-linux-gnu/Scrt1.o" | grep -q 'IBT, SHSTK'; then
+  no_cet=(--nocfprotection)
+  echo "The build root's Scrt1.o has no IBT/SHSTK property: control-flow protection is not checked."
+fi
 in_root "$install_root" "hardening-check ${no_cet[*]} /usr/bin/dunrel"
 
 step "the icon theme's index, for the icon cache"
