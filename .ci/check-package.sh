@@ -21,10 +21,12 @@ built=$build_root/root/dunrel/build
 deb=$(cd "$built" && ls dunrel_*.deb)
 ddeb=$(cd "$built" && ls dunrel-dbgsym_*.ddeb)
 
-step "make package again from another folder, compared byte for byte"
+step "make package again from another folder, both packages compared byte for byte"
 in_root "$build_root" 'git clone -q /root/dunrel /root/dunrel-again && cd /root/dunrel-again && make package >/dev/null'
-cmp "$built/$deb" "$build_root/root/dunrel-again/build/$deb"
-echo "$deb: the same $(stat -c %s "$built/$deb") bytes from both folders."
+for package in "$deb" "$ddeb"; do
+  cmp "$built/$package" "$build_root/root/dunrel-again/build/$package"
+  echo "$package: the same $(stat -c %s "$built/$package") bytes from both folders."
+done
 
 apt='apt-get -o DPkg::Lock::Timeout=300 -q'
 step "lintian, hardening-check and gdb into root $(basename "$install_root")"
@@ -32,8 +34,8 @@ in_root "$install_root" "DEBIAN_FRONTEND=noninteractive $apt install -y --no-ins
   lintian devscripts binutils gdb >/dev/null"
 cp "$built/$deb" "$built/$ddeb" "$install_root/tmp/"
 
-step "lintian -I -E --pedantic $deb"
-in_root "$install_root" "lintian -I -E --pedantic --fail-on error,warning /tmp/$deb"
+step "lintian -I -E --pedantic $deb $ddeb"
+in_root "$install_root" "lintian -I -E --pedantic --fail-on error,warning /tmp/$deb /tmp/$ddeb"
 
 # Where the C library's start-up files carry no IBT and SHSTK property (Debian
 # 12's do not), no program linked with them has it, whatever its own objects

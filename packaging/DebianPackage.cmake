@@ -29,4 +29,5 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libglu1-mesa, fonts-liberation, hicolo
 # CPack splits the symbols off and strips the binary itself; with
 # CPACK_STRIP_FILES it would find nothing left to split.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/FixDebugPackage.cmake)
 include(CPack)
