@@ -8,10 +8,11 @@ CMAKE_BUILD = cmake --build $(1) -j $(JOBS)
 # configure(folder, build type, tests ON/OFF, more options...)
 CONFIGURE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=$(2) -DBUILD_TESTING=$(3) -DDUNREL_WERROR=$(WERROR) $(4) >/dev/null
 
-.PHONY: deps test-deps build run test test-asan test-tsan package bench soak windows-deps windows test-windows clean
+.PHONY: deps test-deps build run test test-asan test-tsan package bench soak windows-deps windows package-windows test-windows clean
 
+# Everything make run, make test and make package need, in one trip to root.
 deps:
-	@scripts/install-deps.sh build
+	@scripts/install-deps.sh build headless test package
 
 test-deps:
 	@scripts/install-deps.sh test
@@ -62,12 +63,16 @@ test-tsan:
 	@cd build-tsan && LP_NUM_THREADS=0 TSAN_OPTIONS=suppressions=$(SANITIZERS)/tsan.supp:halt_on_error=1:second_deadlock_stack=1 \
 	  ctest --output-on-failure -j $(JOBS) -LE e2e
 
-# A .deb of the program, its desktop entry, icon and metainfo, in build/.
+# A .deb of the program, its desktop entry, icons, metainfo and man page, and
+# its debug package, in build/. Dated by the last commit unless
+# SOURCE_DATE_EPOCH says otherwise, so that the same tree gives the same bytes.
+package: export SOURCE_DATE_EPOCH ?= $(or $(shell git log -1 --format=%ct 2>/dev/null),$(shell date +%s))
 package:
 	@scripts/install-deps.sh package
 	$(BUILD_PROGRAM)
+	@$(call CMAKE_BUILD,build) --target dunrel_icons
 	@cd build && cpack -G DEB >/dev/null
-	@ls build/dunrel_*.deb
+	@ls build/dunrel_*.deb build/dunrel-dbgsym_*.ddeb
 
 # Figures only, nothing asserted; on private 1920x1080 Xvfb servers. Program
 # and bare loop run paired, each in a process of its own: one after the other
@@ -99,6 +104,14 @@ windows: windows-deps
 	@$(call CONFIGURE,build-windows,Release,OFF,$(WINDOWS_TOOLCHAIN))
 	@$(call CMAKE_BUILD,build-windows) --target dunrel
 	@ls build-windows/dunrel.exe
+
+# dunrel.exe with LICENSE.txt and README.txt, as a .zip and a per-user NSIS
+# installer, in build-windows/.
+package-windows: windows-deps
+	@$(call CONFIGURE,build-windows,Release,OFF,$(WINDOWS_TOOLCHAIN))
+	@$(call CMAKE_BUILD,build-windows) --target dunrel
+	@cd build-windows && cpack -G "ZIP;NSIS" >/dev/null
+	@ls build-windows/dunrel-*-win64.zip build-windows/dunrel-*-win64.exe
 
 test-windows: windows-deps
 	@$(call CONFIGURE,build-windows,Release,ON,$(WINDOWS_TOOLCHAIN))

@@ -143,4 +143,6 @@ in_root install "DEBIAN_FRONTEND=noninteractive $apt install -y --no-install-rec
 mkdir "$work/install/tmp/ci"
 cp "$repo/scripts/with-xvfb.sh" "$repo/.ci/start-installed.sh" "$work/install/tmp/ci/"
 in_root install /tmp/ci/start-installed.sh
+"$repo/.ci/check-package.sh" "$work/run-first" "$work/install"
+"$repo/.ci/figures.sh" "$work"
 step "fresh roots passed"

@@ -3,8 +3,9 @@
 # Installs the Debian packages that a command needs, and only those missing.
 #   install-deps.sh [GROUP]...         GROUP: build (the default), headless, test, package, windows, ci
 #   install-deps.sh --list [GROUP]...  prints the groups' packages, installs nothing
-# As root it installs them; otherwise through sudo; without sudo it prints the
-# one command that it would have run, for root to run, and fails.
+# As root it installs them; otherwise through sudo; without sudo it prints one
+# command for root to run, which also covers every other group that make run,
+# make test and make package need, and fails.
 set -euo pipefail
 
 list=false
@@ -64,10 +65,12 @@ test=(
   x11-xserver-utils
 )
 test=("${build[@]}" "${headless[@]}" "${test[@]}")
-# CPack's .deb: dpkg-shlibdeps reads the Depends off the binary, found by file.
+# CPack's .deb: dpkg-shlibdeps reads the Depends off the binary, found by
+# file; ImageMagick scales the icon to the theme's sizes.
 package=(
   dpkg-dev
   file
+  imagemagick
 )
 package=("${build[@]}" "${package[@]}")
 # The Windows build: mingw-w64 with POSIX threads (for std::thread), and Wine
@@ -75,11 +78,13 @@ package=("${build[@]}" "${package[@]}")
 # The end-to-end cases under Wine are Python, compare pixels with numpy and
 # make their comma locale from the locale sources. The cross-built unit tests
 # build GoogleTest from its sources in /usr/src/googletest; gettext compiles
-# the catalogs built into the program.
+# the catalogs built into the program. NSIS makes the installer, ImageMagick
+# (in headless) the program's icon.
 windows=(
   g++-mingw-w64-x86-64-posix
   wine64
   googletest
+  nsis
   cmake
   make
   python3
@@ -97,34 +102,46 @@ ci=(
   git
 )
 
-packages=()
-for group in "$@"; do
-  case "$group" in
-    build | headless | test | package | windows | ci) ;;
-    *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
-  esac
-  declare -n names=$group
-  for p in "${names[@]}"; do
-    [[ " ${packages[*]} " == *" $p "* ]] || packages+=("$p")
+# packages_of GROUP...: the groups' packages, each once, into packages.
+packages_of() {
+  local group p
+  packages=()
+  for group in "$@"; do
+    case "$group" in
+      build | headless | test | package | windows | ci) ;;
+      *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
+    esac
+    declare -n names=$group
+    for p in "${names[@]}"; do
+      [[ " ${packages[*]} " == *" $p "* ]] || packages+=("$p")
+    done
   done
-done
+}
+
+# missing_of: those of packages that are not installed, into missing.
+missing_of() {
+  local p status
+  missing=()
+  for p in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$p")
+  done
+}
+
+packages_of "$@"
 
 if $list; then
   echo "${packages[*]}"
   exit 0
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
-done
+missing_of
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 # One command, run as it stands or printed as it stands. The lock timeout
 # waits for another apt or an unattended upgrade instead of failing.
 apt="apt-get -o DPkg::Lock::Timeout=300"
-command="$apt update && DEBIAN_FRONTEND=noninteractive $apt install -y --no-install-recommends ${missing[*]}"
+apt_command() { echo "$apt update && DEBIAN_FRONTEND=noninteractive $apt install -y --no-install-recommends ${missing[*]}"; }
 
 if [[ $(id -u) -eq 0 ]]; then
   sudo=()
@@ -132,12 +149,16 @@ elif command -v sudo >/dev/null; then
   sudo=(sudo)
 else
   echo "Missing packages: ${missing[*]}" >&2
-  echo "There is no sudo here: install them as root with" >&2
-  echo "  $command" >&2
+  # Root is asked once: for everything the README's commands (make run, make
+  # test, make package) need, not only this one's.
+  packages_of "$@" build headless test package
+  missing_of
+  echo "There is no sudo here: install them, with what make run, make test and make package need, as root with" >&2
+  echo "  $(apt_command)" >&2
   echo "and run this again." >&2
   exit 1
 fi
 
 echo "Installing ${#missing[@]} packages: ${missing[*]}"
-echo "  $command"
-"${sudo[@]}" bash -c "$command"
+echo "  $(apt_command)"
+"${sudo[@]}" bash -c "$(apt_command)"

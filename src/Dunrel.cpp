@@ -10,6 +10,7 @@
 #include "Renderer_Class.h"
 
 int main() {
+    os::RestrictLibrarySearch();
     os::SetupHeap();
     forms::Application->Initialize();
     os::SelectUserLanguage();

@@ -64,6 +64,8 @@ using SleepSink = void (*)(DWORD);
 void SetClockForTesting(TickSource ticks, SleepSink sleep);
 
 // ---- libraries -----------------------------------------------------------
+// A bare file name is looked up among the system's libraries only, never in
+// the program's own folder, where anyone could have dropped a file of that name.
 HMODULE LoadLibraryA(const char* fileName);
 void* GetProcAddress(HMODULE library, const char* symbol);
 BOOL FreeLibrary(HMODULE library);
@@ -188,6 +190,9 @@ const char* Translate(const char* text);
 // Keeps memory that the frames free and allocate again in the process.
 // Called first thing at program start.
 void SetupHeap();
+// Every library the process loads from here on, the system's own loads
+// included, comes from the system's folder only. Called at program start.
+void RestrictLibrarySearch();
 
 // ---- floating point ------------------------------------------------------
 // All exceptions masked, round to nearest; on x86 the x87 word 0x133F.

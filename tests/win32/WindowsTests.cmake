@@ -34,6 +34,36 @@ endfunction()
 # dunrel.exe itself, end to end.
 include(${CMAKE_CURRENT_LIST_DIR}/e2e/EndToEnd.cmake)
 
+# dunrel.exe as a file: its resources read back through the Win32 API, and
+# no debug sections, whose symbols lie beside it.
+if(TARGET dunrel)
+  dunrel_wine_test(program_resources SOURCES ${CMAKE_CURRENT_LIST_DIR}/program/ResourcesTest.cpp LINK version shell32
+                   ARGS $<TARGET_FILE:dunrel>)
+  target_compile_definitions(program_resources PRIVATE DUNREL_VERSION="${PROJECT_VERSION}"
+                             DUNREL_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} DUNREL_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+                             DUNREL_VERSION_PATCH=${PROJECT_VERSION_PATCH})
+  add_test(NAME program_stripped COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DPROGRAM=$<TARGET_FILE:dunrel>
+                                         -P ${CMAKE_CURRENT_LIST_DIR}/program/NoDebugSections.cmake)
+
+  # The installer that make package-windows builds, made by CPack and run
+  # silently under Wine: install, start, quit, uninstall.
+  find_program(DUNREL_MAKENSIS makensis)
+  if(DUNREL_MAKENSIS)
+    add_test(NAME windows_installer_build COMMAND ${CMAKE_CPACK_COMMAND} -G NSIS
+                                                  --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake -B ${CMAKE_BINARY_DIR}/installer)
+    set_tests_properties(windows_installer_build PROPERTIES FIXTURES_SETUP installer TIMEOUT 300)
+    wine_entry(wine_installer ${DUNREL_HOST_PYTHON3} ARGS -m unittest -v test_installer
+               ENVIRONMENT PYTHONPATH=${wine_e2e} PYTHONDONTWRITEBYTECODE=1 DUNREL_VERSION=${PROJECT_VERSION}
+                           DUNREL_WINDOW_PROBE=$<TARGET_FILE:WindowProbe>
+                           DUNREL_INSTALLER=${CMAKE_BINARY_DIR}/installer/dunrel-${PROJECT_VERSION}-win64.exe)
+    set_property(TEST wine_installer APPEND PROPERTY FIXTURES_REQUIRED installer)
+    set_tests_properties(wine_installer PROPERTIES LABELS e2e)
+  else()
+    add_test(NAME wine_installer COMMAND ${CMAKE_COMMAND} -E echo "skipped: makensis (Debian: nsis) is not installed")
+    set_tests_properties(wine_installer PROPERTIES SKIP_REGULAR_EXPRESSION "skipped: ")
+  endif()
+endif()
+
 file(GLOB geometry_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../Geometry/*.cpp)
 dunrel_wine_test(Geometry SOURCES ${geometry_tests} LINK dunrel_geometry)
 
@@ -43,7 +73,11 @@ dunrel_wine_test(forms SOURCES ${forms_tests} LINK dunrel_forms_toolkit_free)
 target_include_directories(forms PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../support)
 
 file(GLOB os_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/os_services/*.cpp)
-dunrel_wine_test(os_services_win32 SOURCES ${os_tests} LINK dunrel_os opengl32)
+dunrel_wine_test(os_services_win32 SOURCES ${os_tests} LINK dunrel_os opengl32 ARGS --gtest_filter=-PlantedGlu.*)
+# A glu32.dll planted beside the test program: each case in a process of its own.
+foreach(case APlainLoadByNameTakesIt TheLayersLoadTakesTheSystems AfterTheRestrictionAnyLoadTakesTheSystems)
+  wine_entry(os_services_win32_planted_glu_${case} os_services_win32 ARGS --gtest_filter=PlantedGlu.${case})
+endforeach()
 # The catalog reader is the OS half's own, not part of its interface.
 target_include_directories(os_services_win32 PRIVATE ${PROJECT_SOURCE_DIR}/src/os_services/win32)
 
@@ -55,8 +89,10 @@ wine_entry(OpenGL_win32_glu_disabled OpenGL_win32 ENVIRONMENT WINEDLLOVERRIDES=g
 add_library(dunrel_fake_gl SHARED ${CMAKE_CURRENT_LIST_DIR}/../OpenGL/FakeGL.c)
 set_target_properties(dunrel_fake_gl PROPERTIES OUTPUT_NAME dunrel-fake-gl PREFIX "")
 add_dependencies(OpenGL_win32 dunrel_fake_gl)
+add_dependencies(os_services_win32 dunrel_fake_gl)
 target_compile_definitions(OpenGL_win32 PRIVATE DUNREL_FAKE_GL="$<TARGET_FILE_NAME:dunrel_fake_gl>")
-set_target_properties(OpenGL_win32 dunrel_fake_gl PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+set_target_properties(OpenGL_win32 os_services_win32 dunrel_fake_gl PROPERTIES RUNTIME_OUTPUT_DIRECTORY
+                      ${CMAKE_BINARY_DIR}/tests)
 
 # The form layer's Win32 half: real windows, read back through the Win32 API.
 file(GLOB forms_win32_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/forms/*.cpp)

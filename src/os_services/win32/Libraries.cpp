@@ -4,7 +4,13 @@
 
 namespace os {
 
-HMODULE LoadLibraryA(const char* fileName) { return ::LoadLibraryA(fileName); }
+// Windows looks a bare name up in the program's folder first: a program run
+// from a download folder would load whatever glu32.dll lay beside it.
+HMODULE LoadLibraryA(const char* fileName) {
+    return ::LoadLibraryExA(fileName, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
+void RestrictLibrarySearch() { ::SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32); }
 
 void* GetProcAddress(HMODULE library, const char* symbol) {
     // The system looks a null module up in the program itself; here null

@@ -33,6 +33,10 @@ void* GetProcAddress(HMODULE library, const char* symbol) {
     return dlsym(library, symbol);
 }
 
+// dlopen looks a bare name up in the program's folder only where the binary
+// asks for it (an RPATH of $ORIGIN), and the program sets none.
+void RestrictLibrarySearch() {}
+
 BOOL FreeLibrary(HMODULE library) {
     if (library == nullptr) return false;
     if (dlclose(library) != 0) {

@@ -11,6 +11,7 @@
 
 #include "NativeWindow.h"
 #include "OpenGL.h"
+#include "ProgramFolder.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(Binding, AMissingGluReleasesBothWithTheLoadError) {
 }
 
 TEST_F(Binding, ADllWithPartOfOpenGL11LeavesTheRestNull) {
-    ASSERT_TRUE(OpenGL::LoadGLLibraries(DUNREL_FAKE_GL, OpenGL::DefaultGLUName));
+    ASSERT_TRUE(OpenGL::LoadGLLibraries(BesideTheProgram(DUNREL_FAKE_GL).c_str(), OpenGL::DefaultGLUName));
     EXPECT_NE(gl::glClear, nullptr);
     EXPECT_NE(gl::glBegin, nullptr);
     EXPECT_EQ(gl::glAccum, nullptr);

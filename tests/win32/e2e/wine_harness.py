@@ -61,14 +61,14 @@ def lines(window):
 class WineDunrel:
     """dunrel.exe under Wine, started on the given server."""
 
-    def __init__(self, server, dll_overrides="", env=None):
+    def __init__(self, server, dll_overrides="", env=None, program=PROGRAM):
         self.server = server
         self.env = dict(wine_env(server, dll_overrides), **CZECH_USER)
         self.env.update(env or {})
         self.stderr_path = os.path.join(server.dir, "wine-stderr")
         with open(self.stderr_path, "wb") as err:
             self.proc = subprocess.Popen(
-                ["timeout", "-k", "5", str(PROGRAM_DEADLINE), WINE, os.path.abspath(PROGRAM)],
+                ["timeout", "-k", "5", str(PROGRAM_DEADLINE), WINE, os.path.abspath(program)],
                 env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=err)
 
     @property
@@ -162,13 +162,13 @@ class WineTestCase(unittest.TestCase):
 
     SIZE = "1280x1024x24"
 
-    def start(self, dll_overrides="", env=None):
+    def start(self, dll_overrides="", env=None, program=PROGRAM):
         self.server = XServer(self.SIZE)
         self.addCleanup(self.server.close)
         # The prefix's Wine server keeps the display of its first program:
         # it must end with this server (cleanups run last added first).
         self.addCleanup(self.end_wine)
-        self.app = WineDunrel(self.server, dll_overrides, env)
+        self.app = WineDunrel(self.server, dll_overrides, env, program)
         self.addCleanup(self.app.stop)
         self.layout = panel_layout(self.server.width, self.server.height)
         return self.app
