@@ -142,6 +142,9 @@ unsigned GetPaletteEntries(HPALETTE palette, unsigned start, unsigned count, PAL
 // call, or one of the codes below. On Windows it is the system's own code.
 DWORD GetLastError();
 void SetLastError(DWORD code);
+// Records a failure with a text of its own, which SysErrorMessage gives for
+// that code until the next failure is recorded.
+void SetLastError(DWORD code, std::string text);
 std::string SysErrorMessage(DWORD code);
 
 constexpr DWORD ERROR_NO_DISPLAY = 0x20000001;          // no X display open
@@ -156,6 +159,11 @@ constexpr DWORD ERROR_INVALID_WINDOW = 0x20000009;        // no window of the pr
 constexpr DWORD ERROR_INVALID_PIXEL_FORMAT = 0x2000000A;  // no such format, or none set yet
 constexpr DWORD ERROR_INVALID_CONTEXT = 0x2000000B;    // not a rendering context, or unfit for the drawable
 constexpr DWORD ERROR_INVALID_PARAMETER = 0x2000000C;  // a size, depth or count out of range
+#ifdef _WIN32
+constexpr DWORD ERROR_NO_ENTRY_POINT = 127;  // the system's own code for a symbol not found
+#else
+constexpr DWORD ERROR_NO_ENTRY_POINT = 0x2000000D;  // a library lacks a symbol the program calls
+#endif
 
 // The exception a failing OS call is reported with; its message is
 // "System Error.  Code: %d.\n<text>", or "A call to an OS function failed"

@@ -83,6 +83,14 @@ class ErrorBox(AppTestCase):
         self.start(prefix=("unshare", "-m", "sh", "-c", f'{hide} && exec "$0"'))
         self.error_box_then_quit(detail="libGLU.so.1")
 
+    @unittest.skipUnless(TEXT_PROBE, "needs the text probe")
+    def test_glu_library_without_an_entry_the_program_calls(self):
+        stub = os.environ.get("DUNREL_GLU_WITHOUT_SPHERE")
+        if not stub:
+            self.skipTest("needs the GLU without gluSphere of the test build")
+        self.start(env={"LD_LIBRARY_PATH": stub})
+        self.error_box_then_quit(detail="no entry point gluSphere")
+
 
 class ServerGoesAway(AppTestCase):
     def test_program_ends_when_the_server_dies(self):

@@ -66,9 +66,6 @@ private:
     std::unordered_map<const T*, std::unique_ptr<T>> objects_;
 };
 
-// Records a failure with a text of its own (dlerror's, for instance).
-void SetLastError(DWORD code, std::string text);
-
 // The display FLTK uses, opened on first need; null with ERROR_NO_DISPLAY
 // when no X server can be reached.
 Display* OpenDisplay();
