@@ -5,8 +5,8 @@
 
 namespace forms {
 
-// Makes the main thread's loop run TThread::CheckSynchronize soon. Safe on
-// any thread.
-void WakeMainLoop();
+// Makes the main thread's loop run TThread::CheckSynchronize soon; false
+// when the wake-up could not be delivered. Safe on any thread.
+bool WakeMainLoop();
 
 }  // namespace forms

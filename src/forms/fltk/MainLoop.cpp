@@ -11,7 +11,8 @@ namespace {
 void RunSynchronized(void*) { TThread::CheckSynchronize(); }
 }  // namespace
 
-// The loop's lock, taken by TApplication::Initialize, lets other threads wake it.
-void WakeMainLoop() { Fl::awake(RunSynchronized); }
+// The loop's lock, taken by TApplication::Initialize, lets other threads wake
+// it. FLTK refuses the handler when its queue of them is full.
+bool WakeMainLoop() { return Fl::awake(RunSynchronized) == 0; }
 
 }  // namespace forms

@@ -40,8 +40,10 @@ HWND win32::MessageWindow() {
 
 // A posted message, unlike a thread message, also reaches the loop of a
 // modal box or of a scroll bar's drag.
-void WakeMainLoop() {
-    if (HWND window = messageWindow.load()) PostMessageA(window, win32::kRunSynchronized, 0, 0);
+// Before the window exists there is nothing to post to.
+bool WakeMainLoop() {
+    HWND window = messageWindow.load();
+    return window != nullptr && PostMessageA(window, win32::kRunSynchronized, 0, 0);
 }
 
 }  // namespace forms
