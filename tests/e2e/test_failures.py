@@ -4,9 +4,10 @@
 import os
 import re
 import subprocess
+import time
 import unittest
 
-from harness import BINARY, DEADLINE, TEXT_PROBE, AppTestCase, XServer, wait_until
+from harness import BINARY, DEADLINE, TEXT_PROBE, AppTestCase, Dunrel, XServer, wait_until
 
 ERROR_LINE = re.compile(r"^System Error\.  Code: -?\d+\.$")
 
@@ -93,6 +94,27 @@ class ErrorBox(AppTestCase):
 
 
 class ServerGoesAway(AppTestCase):
+    def test_server_killed_during_start_up(self):
+        # From before the connection to the first frames: whatever the
+        # program is doing, it ends with a line of its own and status 1.
+        for delay_ms in range(0, 200, 8):
+            with self.subTest(delay_ms=delay_ms):
+                server = XServer()
+                try:
+                    app = Dunrel(server)
+                    time.sleep(delay_ms / 1000)
+                    server.xvfb.kill()
+                    server.xvfb.wait()
+                    status = app.wait_exit()
+                    said = app.stderr
+                finally:
+                    app.stop()
+                    server.close()
+                lines = said.strip().split("\n")
+                self.assertEqual(status, 1, said)
+                self.assertEqual(len(lines), 1, said)
+                self.assertTrue(lines[0].startswith("dunrel: "), said)
+
     def test_program_ends_when_the_server_dies(self):
         app = self.start_window()
         wait_until(lambda: self.server.grab(0, 100, 400, 400).data.strip(b"\0"),
