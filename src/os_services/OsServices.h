@@ -112,7 +112,8 @@ int DescribePixelFormat(HDC dc, int format, unsigned size, PIXELFORMATDESCRIPTOR
 
 // Picks the visual every window of the program is created with: the one
 // ChoosePixelFormat would pick for `request`. Called once before the first
-// window is shown.
+// window is shown. Raises ERROR_NO_DISPLAY without a display, ERROR_NO_FONTS
+// when no font is there for the windows' texts.
 void PrepareWindowVisual(const PIXELFORMATDESCRIPTOR& request);
 
 // ---- rendering contexts --------------------------------------------------
@@ -159,6 +160,7 @@ constexpr DWORD ERROR_INVALID_WINDOW = 0x20000009;        // no window of the pr
 constexpr DWORD ERROR_INVALID_PIXEL_FORMAT = 0x2000000A;  // no such format, or none set yet
 constexpr DWORD ERROR_INVALID_CONTEXT = 0x2000000B;    // not a rendering context, or unfit for the drawable
 constexpr DWORD ERROR_INVALID_PARAMETER = 0x2000000C;  // a size, depth or count out of range
+constexpr DWORD ERROR_NO_FONTS = 0x2000000E;          // the font configuration lists no font
 #ifdef _WIN32
 constexpr DWORD ERROR_NO_ENTRY_POINT = 127;  // the system's own code for a symbol not found
 #else

@@ -12,21 +12,27 @@ from harness import BINARY, DEADLINE, TEXT_PROBE, AppTestCase, Dunrel, XServer, 
 ERROR_LINE = re.compile(r"^System Error\.  Code: -?\d+\.$")
 
 
+def one_line_and_status_1(test, argv, env):
+    done = subprocess.run(argv, env=env, capture_output=True, text=True, timeout=DEADLINE,
+                          stdin=subprocess.DEVNULL)
+    # A negative status is a signal: a crash or an abort, not an exit.
+    test.assertEqual(done.returncode, 1, f"status {done.returncode}: {done.stderr!r}")
+    lines = done.stderr.strip().split("\n")
+    test.assertEqual(len(lines), 1, f"not one line: {done.stderr!r}")
+    test.assertTrue(lines[0].startswith("dunrel: "), lines[0])
+    return lines[0]
+
+
 class NoDisplay(unittest.TestCase):
     def run_without_display(self, display):
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "XAUTHORITY")}
         if display is not None:
             env["DISPLAY"] = display
-        done = subprocess.run([os.path.abspath(BINARY)], env=env, capture_output=True,
-                              text=True, timeout=DEADLINE, stdin=subprocess.DEVNULL)
-        # A negative status is a signal: a crash or an abort, not an exit.
-        self.assertGreater(done.returncode, 0, f"status {done.returncode}: {done.stderr!r}")
-        lines = done.stderr.strip().split("\n")
-        self.assertEqual(len(lines), 1, f"not one line: {done.stderr!r}")
-        self.assertRegex(lines[0], re.compile("display", re.I))
-        self.assertRegex(lines[0], re.compile("DISPLAY"),
+        line = one_line_and_status_1(self, [os.path.abspath(BINARY)], env)
+        self.assertRegex(line, re.compile("display", re.I))
+        self.assertRegex(line, re.compile("DISPLAY"),
                          "the message should tell the user what to set")
-        return lines[0]
+        return line
 
     def test_display_unset(self):
         self.run_without_display(None)
@@ -34,6 +40,46 @@ class NoDisplay(unittest.TestCase):
     def test_display_unreachable(self):
         line = self.run_without_display(":4999")
         self.assertIn(":4999", line)
+        self.assertIn("no X server answers", line)
+
+
+class Refused(unittest.TestCase):
+    """A server that runs but cannot be used: the line says what failed,
+    not that DISPLAY is wrong."""
+
+    def setUp(self):
+        self.server = XServer()
+        self.addCleanup(self.server.close)
+
+    def line(self, prefix=(), **env):
+        return one_line_and_status_1(self, [*prefix, os.path.abspath(BINARY)],
+                                     dict(self.server.env, **env))
+
+    def test_refused_connections(self):
+        wrong = os.path.join(self.server.dir, "wrong-cookie")
+        with open(os.path.join(self.server.env["XAUTHORITY"]), "rb") as f:
+            entry = f.read()
+        with open(wrong, "wb") as f:
+            f.write(entry[:-16] + bytes(16))
+        cases = [
+            ({"XAUTHORITY": "/dev/null"}, (), "refuses the connection", "XAUTHORITY"),
+            ({"XAUTHORITY": wrong}, (), "refuses the connection", "MIT-MAGIC-COOKIE-1"),
+            ({}, ("sh", "-c", 'ulimit -n 5 && exec "$0"'), "no resources", "Too many open files"),
+            ({}, ("sh", "-c", 'ulimit -n 8 && exec "$0"'), "no resources", "Too many open files"),
+        ]
+        for env, prefix, says, names in cases:
+            with self.subTest(env=env, prefix=prefix):
+                line = self.line(prefix, **env)
+                self.assertIn(self.server.display, line)
+                self.assertIn(says, line)
+                self.assertIn(names, line)
+
+    def test_no_fonts(self):
+        empty = os.path.join(self.server.dir, "fonts.conf")
+        with open(empty, "w") as f:
+            f.write('<?xml version="1.0"?>\n<fontconfig></fontconfig>\n')
+        line = self.line(FONTCONFIG_FILE=empty)
+        self.assertIn("No fonts were found", line)
 
 
 class ErrorBox(AppTestCase):

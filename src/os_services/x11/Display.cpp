@@ -145,11 +145,8 @@ Display* OpenDisplay() {
     if (fl_display == nullptr) {
         // FLTK's own attempt aborts the process when there is no server;
         // open it here so the failure can be reported.
-        Display* display = XOpenDisplay(nullptr);
-        if (display == nullptr) {
-            SetLastError(ERROR_NO_DISPLAY);
-            return nullptr;
-        }
+        Display* display = ConnectToDisplay();
+        if (display == nullptr) return nullptr;
         fl_open_display(display);
     }
     Watch(fl_display);

@@ -14,15 +14,38 @@ namespace {
 thread_local DWORD lastCode = 0;
 thread_local std::string lastText;  // the failing call's own text, if it had one
 
-std::string DisplayProblem() {
+// The display that DISPLAY names, quoted; empty when none is named.
+std::string NamedDisplay() {
     const char* name = std::getenv("DISPLAY");
-    if (name == nullptr || *name == '\0')
-        return "Cannot open the X display: DISPLAY is not set. Run the program inside an X session "
-               "or set DISPLAY to a running X server.";
-    return std::string("Cannot open the X display \"") + name +
-           "\": no X server answers there, or it refuses the connection. Start the server, or set "
-           "DISPLAY (and XAUTHORITY) to one that this user may use.";
+    return name == nullptr || *name == '\0' ? std::string() : std::string("\"") + name + "\"";
 }
+
+std::string DisplayProblem() {
+    const std::string name = NamedDisplay();
+    if (name.empty())
+        return "Cannot open the X display: DISPLAY is not set. Run the program inside an X session or set "
+               "DISPLAY to a running X server.";
+    return "Cannot open the X display " + name +
+           ": no X server answers there. Start the server, or set DISPLAY to one that runs.";
+}
+
+}  // namespace
+
+std::string DisplayRefused(DisplayRefusal why, const std::string& detail) {
+    const std::string name = NamedDisplay();
+    switch (why) {
+    case DisplayRefusal::NotAuthorised:
+        return "The X server " + name + " refuses the connection (" + detail +
+               "). Set XAUTHORITY to that server's authority file, or ask its owner for access.";
+    case DisplayRefusal::NoResources:
+        return "Cannot open the X display " + name + ": the program has no resources left for it (" +
+               detail + ").";
+    case DisplayRefusal::NoServer: break;
+    }
+    return DisplayProblem();
+}
+
+namespace {
 
 std::string StandardText(DWORD code) {
     switch (code) {
@@ -38,6 +61,9 @@ std::string StandardText(DWORD code) {
     case ERROR_INVALID_PIXEL_FORMAT: return "The pixel format is not valid.";
     case ERROR_INVALID_CONTEXT: return "The rendering context is not valid for this device context.";
     case ERROR_INVALID_PARAMETER: return "The parameter is incorrect.";
+    case ERROR_NO_FONTS:
+        return "No fonts were found: fontconfig lists none. Install a font package (fonts-liberation) or "
+               "mend the fontconfig configuration.";
     default: break;
     }
     char buffer[256];

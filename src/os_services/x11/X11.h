@@ -66,6 +66,15 @@ private:
     std::unordered_map<const T*, std::unique_ptr<T>> objects_;
 };
 
+// Why a display could not be opened, and its text for ERROR_NO_DISPLAY;
+// `detail` is what the server or the system said.
+enum class DisplayRefusal { NoServer, NotAuthorised, NoResources };
+std::string DisplayRefused(DisplayRefusal why, const std::string& detail);
+
+// A new connection to the display DISPLAY names; null with ERROR_NO_DISPLAY
+// and the reason in its text.
+Display* ConnectToDisplay();
+
 // The display FLTK uses, opened on first need; null with ERROR_NO_DISPLAY
 // when no X server can be reached.
 Display* OpenDisplay();
