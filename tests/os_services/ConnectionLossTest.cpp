@@ -3,12 +3,12 @@
 // status 1, never Xlib's text or a crash.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 
 #include <FL/Fl.H>
 #include <FL/x.H>
 
-#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -41,14 +41,17 @@ TEST(Display, LosingTheServerIsTheProgramsLineWhoeverOpenedTheDisplay) {
             EXPECT_EQ(child.exitCode, 1) << child.output;
             EXPECT_EQ(AfterTheStart(child.output), lost);
         }
+        // Killed by the signal, or reported by a sanitizer's handler.
         const ChildResult crash = RunTestInChild("DUNREL_LOSS=none");
-        EXPECT_TRUE(crash.exitCode == -1 || crash.exitCode == 128 + SIGSEGV) << crash.output;
+        EXPECT_NE(crash.exitCode, 0) << crash.output;
         EXPECT_THAT(crash.output, testing::Not(HasSubstr(lost)));
+        EXPECT_THAT(crash.output, testing::Not(HasSubstr("still running")));
         return;
     }
     fl_open_display();  // FLTK opens the display itself, before the OS layer uses it
     os::GetDC(0);
-    static volatile int* volatile nowhere = nullptr;
+    // A page no access may touch: a real fault, which the sanitizers let through.
+    auto* nowhere = static_cast<volatile int*>(mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
     if (std::string(what) == "request") {
         CloseTheConnectionAsTheServerWould(fl_display);
         XSync(fl_display, False);
