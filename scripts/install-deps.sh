@@ -47,11 +47,13 @@ headless=(
 # The tests, on top of build and headless. The end-to-end suite is Python,
 # closes windows through a window manager with wmctrl and makes its comma
 # locale from the locale sources; it compares pixels with numpy, and weston
-# with Xwayland is the Wayland desktop it is tried under.
+# with Xwayland is the Wayland desktop it is tried under; awesome is the
+# window manager that wants full screen asked for once the window is mapped.
 test=(
   libgtest-dev
   libgmock-dev
   openbox
+  awesome
   wmctrl
   python3
   python3-numpy

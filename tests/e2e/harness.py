@@ -110,8 +110,16 @@ class Window:
         return f"<{self.id} {self.width}x{self.height}+{self.x}+{self.y}{state}>"
 
 
+# The window managers a server can start with, each with its own defaults.
+WINDOW_MANAGERS = {
+    "openbox": ["openbox", "--sm-disable", "--config-file", "/dev/null"],
+    "awesome": ["awesome"],
+}
+
+
 class XServer:
-    """A private Xvfb with its own authority file, optionally with openbox."""
+    """A private Xvfb with its own authority file, optionally with a window
+    manager (openbox unless named)."""
 
     def __init__(self, size="1280x1024x24", args=(), window_manager=False):
         self.size = size
@@ -146,11 +154,12 @@ class XServer:
         self.env = dict(os.environ, DISPLAY=self.display, XAUTHORITY=authority)
         self.wm = None
         if window_manager:
-            self.wm = subprocess.Popen(
-                ["openbox", "--sm-disable", "--config-file", "/dev/null"],
-                env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            # True is openbox; a name picks another of WINDOW_MANAGERS.
+            name = "openbox" if window_manager is True else window_manager
+            self.wm = subprocess.Popen(WINDOW_MANAGERS[name], env=self.env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(
-                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]), what="openbox")
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]), what=name)
 
     def close(self):
         for proc in (self.wm, self.xvfb):

@@ -4,6 +4,7 @@ mouse buttons, what it tells the window manager, and being closed or
 destroyed from outside."""
 
 import os
+import shutil
 import socket
 import subprocess
 import time
@@ -162,6 +163,39 @@ class SmallScreen(AppTestCase):
 
 class SmallScreenUnderWindowManager(SmallScreen):
     WINDOW_MANAGER = True
+
+
+class WithoutWindowManager(AppTestCase):
+    def test_the_main_window_takes_the_keyboard_focus(self):
+        app = self.start_window()
+        # Nobody else hands out the focus; left to follow the pointer, a key
+        # pressed with the pointer over another monitor would be lost.
+        focused = wait_until(lambda: int(self.server.run(["xdotool", "getwindowfocus"]) or 0)
+                             == int(app.window, 16), what="the main window to take the focus")
+        self.assertTrue(focused)
+
+
+@unittest.skipUnless(shutil.which("awesome"), "awesome is not installed")
+class UnderAwesome(AppTestCase):
+    """awesome places a window mapped full screen below its bar unless it is
+    asked by a message once mapped."""
+
+    SIZE = "1600x900x24"
+    WINDOW_MANAGER = "awesome"
+
+    def test_covers_the_screen_with_the_panels_at_their_places(self):
+        app = self.start_window()
+        want = {"x": 0, "y": 0, "width": 1600, "height": 900}
+
+        def geometry():
+            info = self.server.window_info(app.window)
+            return {k: info[k] for k in want} if info else None
+        wait_until(lambda: geometry() == want, what=f"the window at {want}")
+        layout = panel_layout(1600, 900)
+        for name in layout:
+            with self.subTest(panel=name):
+                wait_until(lambda: self.panel_shown(name), what=f"{name} at {layout[name]}")
+        self.assertEqual(geometry(), want)
 
 
 if __name__ == "__main__":
