@@ -26,6 +26,7 @@ build=(
   libfltk1.3-dev
   fluid
   libx11-dev
+  libxrandr-dev
   libfontconfig-dev
   libgl-dev
   libglu1-mesa-dev
@@ -48,12 +49,14 @@ headless=(
 # closes windows through a window manager with wmctrl and makes its comma
 # locale from the locale sources; it compares pixels with numpy, and weston
 # with Xwayland is the Wayland desktop it is tried under; awesome is the
-# window manager that wants full screen asked for once the window is mapped.
+# window manager that wants full screen asked for once the window is mapped;
+# xrandr lays out the monitors of a screen.
 test=(
   libgtest-dev
   libgmock-dev
   openbox
   awesome
+  x11-xserver-utils
   wmctrl
   python3
   python3-numpy

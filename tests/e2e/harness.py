@@ -385,9 +385,17 @@ class AppTestCase(unittest.TestCase):
     WINDOW_MANAGER = False
 
     def start(self, env=None, prefix=(), size=None, xvfb_args=None, window_manager=None):
+        self.start_server(size, xvfb_args, window_manager)
+        return self.start_program(env, prefix)
+
+    def start_server(self, size=None, xvfb_args=None, window_manager=None):
+        """The server alone, for a test that readies it before the program starts."""
         self.server = XServer(size or self.SIZE, self.XVFB_ARGS if xvfb_args is None else xvfb_args,
                               self.WINDOW_MANAGER if window_manager is None else window_manager)
         self.addCleanup(self.server.close)
+        return self.server
+
+    def start_program(self, env=None, prefix=()):
         self.app = Dunrel(self.server, env, prefix)
         self.addCleanup(self.app.stop)
         return self.app

@@ -3,6 +3,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
+#include <X11/extensions/Xrandr.h>
 
 #include "X11.h"
 
@@ -116,9 +117,40 @@ void KeepInTaskbar(Display* display, Window window) {
                         static_cast<long>(Intern(display, "_NET_WM_STATE_SKIP_TASKBAR")), fromApplication);
 }
 
-// The screen the window's centre lies on.
-void ScreenOf(Fl_Window* window, int& x, int& y, int& w, int& h) {
-    Fl::screen_xywh(x, y, w, h, window->x() + window->w() / 2, window->y() + window->h() / 2);
+// The part of the display the program covers: on the X screen it runs on
+// (DISPLAY's screen number, where FLTK makes its windows), the primary
+// monitor, or without one the monitor the pointer is on; the whole screen
+// where RandR lists no monitors.
+void ScreenOf(Display* display, int& x, int& y, int& w, int& h) {
+    const int screen = DefaultScreen(display);
+    const Window root = RootWindow(display, screen);
+    x = y = 0;
+    w = DisplayWidth(display, screen);
+    h = DisplayHeight(display, screen);
+    int eventBase, errorBase, count = 0;
+    XRRMonitorInfo* monitors =
+        XRRQueryExtension(display, &eventBase, &errorBase) ? XRRGetMonitors(display, root, True, &count) : nullptr;
+    const XRRMonitorInfo* chosen = nullptr;
+    for (int i = 0; i < count; ++i)
+        if (monitors[i].primary) chosen = &monitors[i];
+    if (chosen == nullptr && count > 0) {
+        Window rootReturn, child;
+        int px = 0, py = 0, wx, wy;
+        unsigned int buttons;
+        XQueryPointer(display, root, &rootReturn, &child, &px, &py, &wx, &wy, &buttons);
+        for (int i = 0; i < count && chosen == nullptr; ++i) {
+            const XRRMonitorInfo& m = monitors[i];
+            if (px >= m.x && px < m.x + m.width && py >= m.y && py < m.y + m.height) chosen = &m;
+        }
+        if (chosen == nullptr) chosen = &monitors[0];
+    }
+    if (chosen != nullptr) {
+        x = chosen->x;
+        y = chosen->y;
+        w = chosen->width;
+        h = chosen->height;
+    }
+    if (monitors) XRRFreeMonitors(monitors);
 }
 
 // Borderless at the screen's size and, under a window manager, with the
@@ -127,7 +159,7 @@ void ScreenOf(Fl_Window* window, int& x, int& y, int& w, int& h) {
 // Without one, FLTK's full-screen would grab the keyboard; the size is enough.
 void PrepareMaximized(Display* display, Fl_Window* window) {
     int x, y, w, h;
-    ScreenOf(window, x, y, w, h);
+    ScreenOf(display, x, y, w, h);
     window->border(0);
     window->resize(x, y, w, h);
     if (HasWindowManager(display)) window->fullscreen();
@@ -135,7 +167,7 @@ void PrepareMaximized(Display* display, Fl_Window* window) {
 
 bool IsMaximized(Display* display, Fl_Window* window) {
     int x, y, w, h;
-    ScreenOf(window, x, y, w, h);
+    ScreenOf(display, x, y, w, h);
     return window->shown() && !window->border() && window->x() == x && window->y() == y && window->w() == w &&
            window->h() == h && (window->fullscreen_active() || !HasWindowManager(display));
 }
@@ -188,7 +220,7 @@ BOOL ShowWindow(HWND handle, int command) {
     }
     // Shown before at another size: the best a running window can do.
     int x, y, w, h;
-    ScreenOf(window, x, y, w, h);
+    ScreenOf(display, x, y, w, h);
     window->border(0);
     window->resize(x, y, w, h);
     window->show();
