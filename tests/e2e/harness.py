@@ -334,10 +334,10 @@ class Picture:
 
     def __init__(self, server, skip):
         self.server, self.skip = server, skip
-        shots = []
-        for _ in range(3):
-            shots.append(self.shot())
-            time.sleep(0.25)
+        # Three frames apart: what agrees over them holds still.
+        shots = [self.shot()]
+        for _ in range(2):
+            shots.append(self.next_frame(shots[-1]))
         first = shots[0]
         lit = first.any(axis=-1)
         still = numpy.all([(numpy.abs(first - s) <= 6).all(axis=-1) for s in shots[1:]], axis=0)
@@ -362,19 +362,20 @@ class Picture:
         shot = self.shot() if shot is None else shot
         return int((wire_grey(shot) & self.reference).sum())
 
+    def next_frame(self, last):
+        """The first shot that differs from `last`: a new frame (the rippling
+        surface changes with each)."""
+        def differs():
+            shot = self.shot()
+            return [shot] if (shot != last).any() else None
+        return wait_until(differs, interval=0.01, what="a new frame")[0]
+
     def wait_frames(self, frames=3):
-        """Waits until the program has shown `frames` new frames (the rippling
-        surface changes with each): input sent before then has reached the
-        picture."""
+        """Waits until the program has shown `frames` new frames: input sent
+        before then has reached the picture."""
         last = self.shot()
-        for n in range(frames):
-            def new_frame():
-                nonlocal last
-                shot = self.shot()
-                changed = (shot != last).any()
-                last = shot
-                return changed
-            wait_until(new_frame, interval=0.01, what=f"frame {n + 1} of {frames} after the input")
+        for _ in range(frames):
+            last = self.next_frame(last)
 
 
 class AppTestCase(unittest.TestCase):

@@ -43,7 +43,7 @@ class Input(AppTestCase):
         x, y = self.server.width // 2, self.server.height // 2
         for button in (8, 9):
             self.drag(button, x, y, 120, 60)
-        time.sleep(0.5)  # several frames
+        picture.wait_frames(10)
         self.assertLess(picture.changed(), 0.03, "a side-button drag turned the view")
         self.drag(1, x, y, 120, 60)
         wait_until(lambda: picture.changed() > 0.3, what="a left drag to turn the view")
@@ -66,7 +66,7 @@ class Input(AppTestCase):
         self.server.xdotool("windowfocus", "--sync", self.app.window)
         # A walk that goes on leaves too few pixels still for a picture.
         still = self.picture()
-        time.sleep(1.5)
+        still.wait_frames(20)
         self.assertLess(still.changed(), 0.03, "the view goes on moving with no key held")
         self.app.key("t")
         wait_until(lambda: picture.changed() < 0.03, what="T to bring the view back")
