@@ -28,8 +28,10 @@ bool OpenCatchingItsWords(Display*& display, std::string& said) {
     }
     dup2(ends[1], STDERR_FILENO);
     close(ends[1]);
+    lastWords = saved;  // the server dying meanwhile is still said
     display = XOpenDisplay(nullptr);
     dup2(saved, STDERR_FILENO);
+    lastWords = STDERR_FILENO;
     close(saved);
     char buffer[512];
     ssize_t got;

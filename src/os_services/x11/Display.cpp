@@ -15,6 +15,8 @@
 
 namespace os {
 
+volatile sig_atomic_t lastWords = STDERR_FILENO;
+
 namespace {
 
 int trappedError = 0;
@@ -26,7 +28,7 @@ int TrapHandler(Display*, XErrorEvent* event) {
 
 [[noreturn]] void EndConnectionLost() {
     static const char message[] = "dunrel: the connection to the X server was lost.\n";
-    ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+    ssize_t written = write(lastWords, message, sizeof message - 1);
     (void)written;
     _exit(1);
 }
@@ -87,7 +89,7 @@ bool NamesAGoneWindow(const XErrorEvent& event) {
 
 [[noreturn]] void DestroyedFromOutside() {
     static const char message[] = "dunrel: the window was destroyed from outside the program.\n";
-    ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+    ssize_t written = write(lastWords, message, sizeof message - 1);
     (void)written;
     _exit(1);
 }

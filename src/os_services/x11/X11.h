@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <csignal>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -70,6 +71,10 @@ private:
 // `detail` is what the server or the system said.
 enum class DisplayRefusal { NoServer, NotAuthorised, NoResources };
 std::string DisplayRefused(DisplayRefusal why, const std::string& detail);
+
+// Where the program's own last words go: standard error, or a copy of it
+// while the connection's words are caught.
+extern volatile sig_atomic_t lastWords;
 
 // A new connection to the display DISPLAY names; null with ERROR_NO_DISPLAY
 // and the reason in its text.
