@@ -4,6 +4,8 @@
 #include "Application.h"
 
 #include "ErrorBox.h"
+#include "MainLoop.h"
+#include "SysUtils.h"
 
 namespace forms {
 
@@ -12,6 +14,15 @@ TApplication theApplication;
 }  // namespace
 
 TApplication* Application = &theApplication;
+
+void TApplication::Initialize() {
+    static bool initialized = false;
+    if (initialized) return;
+    initialized = true;
+    PrepareMainLoop();
+    ReadFormatSettings();
+    if (Title.empty()) Title = ProgramName();
+}
 
 void TApplication::AddForm(TForm* form) {
     forms_.push_back(form);

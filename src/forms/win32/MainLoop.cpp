@@ -38,6 +38,17 @@ HWND win32::MessageWindow() {
     return made;
 }
 
+// Other threads' synchronous calls wake the loop through the window.
+void PrepareMainLoop() { win32::MessageWindow(); }
+
+std::string ProgramName() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string name = path;
+    name = name.substr(name.find_last_of("\\/") + 1);
+    return name.substr(0, name.rfind('.'));
+}
+
 // A posted message, unlike a thread message, also reaches the loop of a
 // modal box or of a scroll bar's drag.
 // Before the window exists there is nothing to post to.
