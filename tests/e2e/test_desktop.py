@@ -131,9 +131,7 @@ class ClosedFromOutside(AppTestCase):
     def test_close_request_while_quitting_ends_cleanly(self):
         # Q starts the shutdown, whose wait for the render thread keeps
         # running its last steps; the window manager's close comes meanwhile.
-        app = self.start_window()
-        wait_until(lambda: self.server.grab(0, 300, 600, 400).data.strip(b"\0"),
-                   what="the first frames")
+        app = self.start_drawing()
         self.server.xdotool("windowfocus", "--sync", app.window)
         self.server.xdotool("key", "q")
         self.server.run(["wmctrl", "-i", "-c", app.window])
@@ -141,9 +139,7 @@ class ClosedFromOutside(AppTestCase):
         self.assertEqual(app.stderr, "")
 
     def test_window_destroyed_from_outside_ends_with_one_line(self):
-        app = self.start_window()
-        wait_until(lambda: self.server.grab(0, 300, 600, 400).data.strip(b"\0"),
-                   what="the first frames")
+        app = self.start_drawing()
         self.server.xdotool("windowclose", app.window)
         self.assertEqual(app.wait_exit(), 1)
         lines = app.stderr.strip().split("\n")
