@@ -33,11 +33,13 @@ run:
 	$(BUILD_PROGRAM)
 	@scripts/run.sh build/dunrel
 
+# The tests build in a tree of their own, so that neither command undoes the
+# other's configuration and rebuilds everything.
 test:
 	@scripts/install-deps.sh test
-	@$(call CONFIGURE,build,Release,ON)
-	@$(call CMAKE_BUILD,build)
-	@cd build && ctest --output-on-failure -j $(JOBS)
+	@$(call CONFIGURE,build-test,Release,ON)
+	@$(call CMAKE_BUILD,build-test)
+	@cd build-test && ctest --output-on-failure -j $(JOBS)
 
 # The unit tests under sanitizers; the end-to-end suite tests the shipped
 # build and is left out of these builds.
@@ -80,11 +82,11 @@ package:
 # support code, so they build with the tests.
 bench:
 	@scripts/install-deps.sh test
-	@$(call CONFIGURE,build,Release,ON)
-	@$(call CMAKE_BUILD,build) --target dunrel dunrel_bench dunrel_bare dunrel_first_swap
+	@$(call CONFIGURE,build-test,Release,ON)
+	@$(call CMAKE_BUILD,build-test) --target dunrel dunrel_bench dunrel_bare dunrel_first_swap
 	@scripts/with-xvfb.sh -s 1920x1080x24 -- sh -c 'export DUNREL_BENCH_DISPLAY2=$$DISPLAY \
 	  DUNREL_BENCH_XAUTHORITY2=$$XAUTHORITY; exec scripts/with-xvfb.sh -s 1920x1080x24 -- "$$@"' sh \
-	  build/bench/dunrel_bench build/dunrel build/bench/libdunrel_first_swap.so build/bench/dunrel_bare
+	  build-test/bench/dunrel_bench build-test/dunrel build-test/bench/libdunrel_first_swap.so build-test/bench/dunrel_bare
 
 # The real program under minutes of random input; prints its memory.
 SOAK_SECONDS ?= 300
@@ -119,4 +121,4 @@ test-windows: windows-deps
 	@cd build-windows && ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf build build-asan build-tsan build-windows
+	rm -rf build build-test build-asan build-tsan build-windows

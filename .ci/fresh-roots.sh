@@ -106,7 +106,7 @@ make_test() {
   in_root "$1" 'cd /root/dunrel && make test'
   local skipped
   skipped=$(grep -h -E '\.\.\. skipped|^\[  SKIPPED \] [^ ]+$' \
-    "$work/$1/root/dunrel/build/Testing/Temporary/LastTest.log" | sort -u || true)
+    "$work/$1/root/dunrel/build-test/Testing/Temporary/LastTest.log" | sort -u || true)
   if [[ -n "$skipped" ]]; then
     printf 'Skipped on root %s:\n%s\n' "$1" "$skipped"
   else

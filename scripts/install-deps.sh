@@ -28,6 +28,7 @@ build=(
   libfltk1.3-dev
   fluid
   libx11-dev
+  libxrandr-dev
   libfontconfig-dev
   libgl-dev
   libglu1-mesa-dev
@@ -50,19 +51,22 @@ headless=(
 # The tests, on top of build and headless. The end-to-end suite is Python,
 # closes windows through a window manager with wmctrl and makes its comma
 # locale from the locale sources; it compares pixels with numpy, and weston
-# with Xwayland is the Wayland desktop it is tried under. xrdb (in
+# with Xwayland is the Wayland desktop it is tried under; awesome is the
+# window manager that wants full screen asked for once the window is mapped;
+# xrandr lays out the monitors of a screen, and xrdb (both in
 # x11-xserver-utils) sets the X resources of a high-density screen.
 test=(
   libgtest-dev
   libgmock-dev
   openbox
+  awesome
+  x11-xserver-utils
   wmctrl
   python3
   python3-numpy
   locales
   weston
   xwayland
-  x11-xserver-utils
 )
 test=("${build[@]}" "${headless[@]}" "${test[@]}")
 # CPack's .deb: dpkg-shlibdeps reads the Depends off the binary, found by

@@ -15,7 +15,20 @@ echo "No display: running Dunrel on a private virtual display for a few seconds.
 "$here/with-xvfb.sh" -s 1280x1024x24 -- bash -c '
   set -euo pipefail
   "$1" & pid=$!
-  sleep 4
+  # The screenshot once the picture has changed 60 times, about as long as
+  # the readout takes to show its first rate: counted in frames, not time,
+  # however slowly the start goes here.
+  last="" frames=0 deadline=$((SECONDS + 30))
+  while ((frames < 60)); do
+    if ((SECONDS > deadline)) || ! kill -0 $pid 2>/dev/null; then
+      kill $pid 2>/dev/null || true
+      echo "Dunrel drew no moving picture." >&2
+      exit 1
+    fi
+    now=$(import -window root -depth 8 rgb:- | md5sum)
+    [[ -n "$last" && "$now" != "$last" ]] && frames=$((frames + 1))
+    last=$now
+  done
   import -window root "$2"
   xdotool key q
   for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done

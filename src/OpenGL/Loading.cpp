@@ -3,6 +3,9 @@
 // start-up and shut-down.
 #include "OpenGL.h"
 
+#include <cstdio>
+#include <cstring>
+
 namespace OpenGL {
 
 os::HMODULE GLHandle = nullptr;
@@ -44,6 +47,22 @@ struct UnitLifetime {
     ~UnitLifetime() { UnloadGL(); }
 } lifetime;
 
+// The first entry point the program calls that the libraries left null.
+const char* MissingCalledEntry() {
+#define DUNREL_CALLED(name) \
+    if (gl::name == nullptr) return #name;
+#include "CalledEntryPoints.inc"
+#undef DUNREL_CALLED
+    return nullptr;
+}
+
+void ReleaseBoth() {
+    if (GLHandle) os::FreeLibrary(GLHandle);
+    if (GLUHandle) os::FreeLibrary(GLUHandle);
+    GLHandle = nullptr;
+    GLUHandle = nullptr;
+}
+
 }  // namespace
 
 void ResolveGLEntryPoints() {
@@ -84,13 +103,19 @@ bool LoadGLLibraries(const char* GLName, const char* GLUName) {
     GLUHandle = os::LoadLibraryA(GLUName);
     if (GLHandle && GLUHandle) {
         ResolveGLEntryPoints();
-        return true;
+        const char* missing = MissingCalledEntry();
+        if (missing == nullptr) return true;
+        // As unusable as a library that is not there: the program would call
+        // the null entry.
+        const bool inGLU = std::strncmp(missing, "glu", 3) == 0;
+        char text[256];
+        std::snprintf(text, sizeof text, os::Translate("The library %s has no entry point %s."),
+                      inGLU ? GLUName : GLName, missing);
+        os::SetLastError(os::ERROR_NO_ENTRY_POINT, text);
+        ClearGLEntryPoints();
     }
     // The failed load's error stays the last error for the caller to raise.
-    if (GLHandle) os::FreeLibrary(GLHandle);
-    if (GLUHandle) os::FreeLibrary(GLUHandle);
-    GLHandle = nullptr;
-    GLUHandle = nullptr;
+    ReleaseBoth();
     return false;
 }
 

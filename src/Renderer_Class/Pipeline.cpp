@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include <algorithm>
+
 #include "OpenGL.h"
 #include "Renderer_Class.h"
 
@@ -28,9 +30,10 @@ void CGLR::Resize() {
     gl::glLoadIdentity();
     gl::glViewport(ViewX, ViewY, ViewWidth, ViewHeight);
     // The shorter side spans +-0.05 at the near plane, the longer one is
-    // widened by the aspect ratio.
-    const double w = ViewWidth;
-    const double h = ViewHeight;
+    // widened by the aspect ratio. A side of no pixels counts as one, so the
+    // bounds stay finite.
+    const double w = std::max(ViewWidth, 1);
+    const double h = std::max(ViewHeight, 1);
     if (ViewWidth > ViewHeight)
         gl::glFrustum(-0.05 / h * w, 0.05 / h * w, -0.05, 0.05, 0.1, 200.0);
     else

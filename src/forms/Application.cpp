@@ -4,6 +4,9 @@
 #include "Application.h"
 
 #include "ErrorBox.h"
+#include "MainLoop.h"
+#include "Scale.h"
+#include "SysUtils.h"
 
 namespace forms {
 
@@ -12,6 +15,16 @@ TApplication theApplication;
 }  // namespace
 
 TApplication* Application = &theApplication;
+
+void TApplication::Initialize() {
+    static bool initialized = false;
+    if (initialized) return;
+    initialized = true;
+    PrepareMainLoop();
+    ReadFormatSettings();
+    ReadDisplayScale();
+    if (Title.empty()) Title = ProgramName();
+}
 
 void TApplication::AddForm(TForm* form) {
     forms_.push_back(form);

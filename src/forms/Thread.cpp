@@ -34,6 +34,22 @@ SyncRequest* queueTail = nullptr;
 // while the main thread is busy elsewhere.
 bool wakePending = false;
 
+// Wakes the main loop unless a wake-up is on its way; whether one is now.
+// Only a delivered wake-up counts as on its way: after a failed one the next
+// caller, or this one later, tries again. Takes and returns the lock held.
+bool WakeUnlessPending(std::unique_lock<std::mutex>& lock) {
+    if (wakePending) return true;
+    wakePending = true;
+    lock.unlock();
+    const bool delivered = WakeMainLoop();
+    lock.lock();
+    if (!delivered) {
+        wakePending = false;
+        syncChanged.notify_all();  // callers waiting on this wake-up try their own
+    }
+    return delivered;
+}
+
 // Static initialisation runs on the main thread.
 const std::thread::id mainThreadId = std::this_thread::get_id();
 
@@ -112,19 +128,16 @@ void TThread::Synchronize(TThreadMethod Method) {
     }
     SyncRequest request;
     request.method = Method;
-    bool wake;
     {
-        std::lock_guard lock(syncMutex);
+        std::unique_lock lock(syncMutex);
         if (queueTail)
             queueTail->next = &request;
         else
             queueHead = &request;
         queueTail = &request;
-        wake = !wakePending;
-        wakePending = true;
         syncChanged.notify_all();  // a main thread waiting in Free()
+        WakeUnlessPending(lock);
     }
-    if (wake) WakeMainLoop();
     // Most steps are short: a brief spin catches their end without the
     // second thread wake-up that a wait on the condition costs.
     const auto spinUntil = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
@@ -132,7 +145,16 @@ void TThread::Synchronize(TThreadMethod Method) {
         std::this_thread::yield();
     if (!request.done.load(std::memory_order_acquire)) {
         std::unique_lock lock(syncMutex);
-        syncChanged.wait(lock, [&] { return request.done.load(std::memory_order_relaxed); });
+        while (!request.done.load(std::memory_order_relaxed)) {
+            const bool onItsWay = WakeUnlessPending(lock);
+            if (request.done.load(std::memory_order_relaxed)) break;
+            // A loop that could not be woken (its queue full, or not there
+            // yet) is tried again shortly.
+            if (onItsWay)
+                syncChanged.wait(lock);
+            else
+                syncChanged.wait_for(lock, std::chrono::milliseconds(1));
+        }
     }
     if (request.error) std::rethrow_exception(request.error);
 }

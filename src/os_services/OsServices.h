@@ -122,7 +122,8 @@ int DescribePixelFormat(HDC dc, int format, unsigned size, PIXELFORMATDESCRIPTOR
 
 // Picks the visual every window of the program is created with: the one
 // ChoosePixelFormat would pick for `request`. Called once before the first
-// window is shown.
+// window is shown. Raises ERROR_NO_DISPLAY without a display, ERROR_NO_FONTS
+// when no font is there for the windows' texts.
 void PrepareWindowVisual(const PIXELFORMATDESCRIPTOR& request);
 
 // ---- rendering contexts --------------------------------------------------
@@ -152,6 +153,9 @@ unsigned GetPaletteEntries(HPALETTE palette, unsigned start, unsigned count, PAL
 // call, or one of the codes below. On Windows it is the system's own code.
 DWORD GetLastError();
 void SetLastError(DWORD code);
+// Records a failure with a text of its own, which SysErrorMessage gives for
+// that code until the next failure is recorded.
+void SetLastError(DWORD code, std::string text);
 std::string SysErrorMessage(DWORD code);
 
 constexpr DWORD ERROR_NO_DISPLAY = 0x20000001;          // no X display open
@@ -166,6 +170,12 @@ constexpr DWORD ERROR_INVALID_WINDOW = 0x20000009;        // no window of the pr
 constexpr DWORD ERROR_INVALID_PIXEL_FORMAT = 0x2000000A;  // no such format, or none set yet
 constexpr DWORD ERROR_INVALID_CONTEXT = 0x2000000B;    // not a rendering context, or unfit for the drawable
 constexpr DWORD ERROR_INVALID_PARAMETER = 0x2000000C;  // a size, depth or count out of range
+constexpr DWORD ERROR_NO_FONTS = 0x2000000E;          // the font configuration lists no font
+#ifdef _WIN32
+constexpr DWORD ERROR_NO_ENTRY_POINT = 127;  // the system's own code for a symbol not found
+#else
+constexpr DWORD ERROR_NO_ENTRY_POINT = 0x2000000D;  // a library lacks a symbol the program calls
+#endif
 
 // The exception a failing OS call is reported with; its message is
 // "System Error.  Code: %d.\n<text>", or "A call to an OS function failed"

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,7 +89,7 @@ TEST_F(Loading, LoadWhileLoadedReloadsAndResolvesAgain) {
     EXPECT_NE(gl::gluSphere, nullptr);
 }
 
-TEST_F(Loading, ALibraryWithPartOfOpenGL11LeavesTheRestNull) {
+TEST_F(Loading, ALibraryWithOnlyTheCalledEntriesLoadsAndLeavesTheRestNull) {
     ASSERT_TRUE(OpenGL::LoadGLLibraries(DUNREL_FAKE_GL, OpenGL::DefaultGLUName));
     EXPECT_NE(gl::glClear, nullptr);
     EXPECT_NE(gl::glBegin, nullptr);
@@ -98,6 +100,51 @@ TEST_F(Loading, ALibraryWithPartOfOpenGL11LeavesTheRestNull) {
 #include "GL12EntryPoints.inc"
 #undef DUNREL_GL_ENTRY
     EXPECT_NE(gl::gluSphere, nullptr);
+}
+
+// The program would call the null entry: the load fails as for a missing
+// library, and the error names the library and the entry.
+TEST_F(Loading, ALibraryLackingACalledEntryIsRefused) {
+    const struct {
+        const char* gl;
+        const char* glu;
+        std::string message;
+    } cases[] = {
+        {OpenGL::DefaultGLName, DUNREL_GLU_WITHOUT_SPHERE,
+         std::string("The library ") + DUNREL_GLU_WITHOUT_SPHERE + " has no entry point gluSphere."},
+        {"libm.so.6", OpenGL::DefaultGLUName, "The library libm.so.6 has no entry point glBegin."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_FALSE(OpenGL::LoadGLLibraries(c.gl, c.glu));
+        EXPECT_EQ(OpenGL::GLHandle, nullptr);
+        EXPECT_EQ(OpenGL::GLUHandle, nullptr);
+        ExpectAllNull();
+        EXPECT_EQ(os::GetLastError(), os::ERROR_NO_ENTRY_POINT);
+        EXPECT_THAT(os::EOSError(os::GetLastError()).what(), testing::EndsWith("\n" + c.message));
+    }
+}
+
+// Loading refuses a library without one of the listed entries, so no null
+// entry is called only while the list names every entry the program calls.
+TEST(CalledEntryPoints, NameEveryEntryTheProgramCalls) {
+    const std::set<std::string> listed = {
+#define DUNREL_CALLED(name) #name,
+#include "CalledEntryPoints.inc"
+#undef DUNREL_CALLED
+    };
+    const std::regex call(R"(gl::(gl(?!X[A-Z])u?[A-Z][A-Za-z0-9]*))");
+    std::set<std::string> called;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(DUNREL_SOURCE_DIR)) {
+        if (file.path().extension() != ".cpp" && file.path().extension() != ".h") continue;
+        std::ifstream in(file.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m)
+            called.insert((*m)[1].str());
+    }
+    ASSERT_FALSE(called.empty());
+    for (const auto& name : called) EXPECT_TRUE(listed.count(name)) << name << " is called but not listed";
+    for (const auto& name : listed) EXPECT_TRUE(called.count(name)) << name << " is listed but never called";
 }
 
 TEST_F(Loading, UnloadReleasesAndClears) {

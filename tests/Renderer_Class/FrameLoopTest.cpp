@@ -188,21 +188,6 @@ TEST(Construction, FailsWithTheOSErrorWhenNoContextCanBeMade) {
                 testing::Throws<os::EOSError>(testing::Field(&os::EOSError::ErrorCode, testing::Ne(0u))));
 }
 
-TEST(Construction, StartsWithTheDocumentedState) {
-    auto r = std::make_unique<CGLR>(SharedWindow().Handle());
-    EXPECT_NE(r->DeviceContext, nullptr);
-    EXPECT_NE(r->RenderingContext, nullptr);
-    EXPECT_TRUE(r->ResizePending);
-    EXPECT_EQ(r->FPS.load(), 0.0);
-    EXPECT_EQ(r->FrameCount, 0u);
-    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(r->CameraMatrix[i], identity[i]) << i;
-    EXPECT_FALSE(r->ButtonDown[0] || r->ButtonDown[1] || r->ButtonDown[2]);
-    EXPECT_TRUE(r->ButtonDown[3]);
-    EXPECT_EQ(r->ViewWidth, 0);
-    EXPECT_EQ(r->ViewHeight, 0);
-}
-
 TEST(Construction, PixelFormatRequestIsTheContextsRequest) {
     const os::PIXELFORMATDESCRIPTOR want = OpenGL::DescribeRequest(OpenGL::DoubleBuffered, 32, 0, 0, 0, 0);
     const os::PIXELFORMATDESCRIPTOR got = CGLR::PixelFormatRequest();

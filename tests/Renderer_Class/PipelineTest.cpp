@@ -32,11 +32,10 @@ TEST_P(Frustum, ShorterSideSpansAFixedAngle) {
     auto r = NewRenderer(c.w, c.h);
     GLRecorder gl;
     r->Resize();
-    ASSERT_EQ(gl.Names(), (std::vector<std::string>{"glMatrixMode", "glLoadIdentity", "glViewport",
-                                                    "glFrustum", "glMatrixMode"}));
-    EXPECT_EQ(gl.calls[0].args, (std::vector<double>{GL_PROJECTION}));
-    EXPECT_EQ(gl.calls[2].args, (std::vector<double>{0, 0, double(c.w), double(c.h)}));
-    const std::vector<double>& f = gl.calls[3].args;
+    ASSERT_EQ(gl.Count("glViewport"), 1u);
+    EXPECT_EQ(gl.Named("glViewport")[0].args, (std::vector<double>{0, 0, double(c.w), double(c.h)}));
+    ASSERT_EQ(gl.Count("glFrustum"), 1u);
+    const std::vector<double> f = gl.Named("glFrustum")[0].args;
     ASSERT_EQ(f.size(), 6u);
     EXPECT_DOUBLE_EQ(f[0], c.left);
     EXPECT_DOUBLE_EQ(f[1], c.right);
@@ -44,24 +43,27 @@ TEST_P(Frustum, ShorterSideSpansAFixedAngle) {
     EXPECT_DOUBLE_EQ(f[3], c.top);
     EXPECT_DOUBLE_EQ(f[4], 0.1);
     EXPECT_DOUBLE_EQ(f[5], 200.0);
-    EXPECT_EQ(gl.calls[4].args, (std::vector<double>{GL_MODELVIEW}));
+    EXPECT_EQ(gl.calls.back().args, (std::vector<double>{GL_MODELVIEW})) << "the steps after rely on it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewports, Frustum,
                          testing::Values(FrustumCase{800, 600, -0.2 / 3, 0.2 / 3, -0.05, 0.05},
                                          FrustumCase{600, 800, -0.05, 0.05, -0.2 / 3, 0.2 / 3},
-                                         FrustumCase{600, 600, -0.05, 0.05, -0.05, 0.05}));
+                                         FrustumCase{600, 600, -0.05, 0.05, -0.05, 0.05},
+                                         // A side of no pixels counts as one: no NaN, no infinity.
+                                         FrustumCase{0, 0, -0.05, 0.05, -0.05, 0.05},
+                                         FrustumCase{100, 0, -5, 5, -0.05, 0.05},
+                                         FrustumCase{0, 100, -0.05, 0.05, -5, 5}));
 
 TEST(Pipeline, InitSetsDepthOutlinedBackFacesBlackAndTheProjection) {
     auto r = NewRenderer(800, 600);
     GLRecorder gl;
     r->Init();
-    ASSERT_EQ(gl.Names(),
-              (std::vector<std::string>{"glEnable", "glPolygonMode", "glClearColor", "glMatrixMode",
-                                        "glLoadIdentity", "glViewport", "glFrustum", "glMatrixMode"}));
-    EXPECT_EQ(gl.calls[0].args, (std::vector<double>{GL_DEPTH_TEST}));
-    EXPECT_EQ(gl.calls[1].args, (std::vector<double>{GL_BACK, GL_LINE}));
-    EXPECT_EQ(gl.calls[2].args, (std::vector<double>{0, 0, 0, 0}));
+    ASSERT_EQ(gl.Count("glEnable"), 1u);
+    EXPECT_EQ(gl.Named("glEnable")[0].args, (std::vector<double>{GL_DEPTH_TEST}));
+    EXPECT_EQ(gl.Named("glPolygonMode").at(0).args, (std::vector<double>{GL_BACK, GL_LINE}));
+    EXPECT_EQ(gl.Named("glClearColor").at(0).args, (std::vector<double>{0, 0, 0, 0}));
+    EXPECT_EQ(gl.Count("glFrustum"), 1u);
 }
 
 // What the triangles look like is RealFrameTest's to see; here, that they

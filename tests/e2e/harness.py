@@ -110,8 +110,16 @@ class Window:
         return f"<{self.id} {self.width}x{self.height}+{self.x}+{self.y}{state}>"
 
 
+# The window managers a server can start with, each with its own defaults.
+WINDOW_MANAGERS = {
+    "openbox": ["openbox", "--sm-disable", "--config-file", "/dev/null"],
+    "awesome": ["awesome"],
+}
+
+
 class XServer:
-    """A private Xvfb with its own authority file, optionally with openbox."""
+    """A private Xvfb with its own authority file, optionally with a window
+    manager (openbox unless named)."""
 
     def __init__(self, size="1280x1024x24", args=(), window_manager=False):
         self.size = size
@@ -146,11 +154,12 @@ class XServer:
         self.env = dict(os.environ, DISPLAY=self.display, XAUTHORITY=authority)
         self.wm = None
         if window_manager:
-            self.wm = subprocess.Popen(
-                ["openbox", "--sm-disable", "--config-file", "/dev/null"],
-                env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            # True is openbox; a name picks another of WINDOW_MANAGERS.
+            name = "openbox" if window_manager is True else window_manager
+            self.wm = subprocess.Popen(WINDOW_MANAGERS[name], env=self.env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(
-                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]), what="openbox")
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]), what=name)
 
     def close(self):
         for proc in (self.wm, self.xvfb):
@@ -334,10 +343,10 @@ class Picture:
 
     def __init__(self, server, skip):
         self.server, self.skip = server, skip
-        shots = []
-        for _ in range(3):
-            shots.append(self.shot())
-            time.sleep(0.25)
+        # Three frames apart: what agrees over them holds still.
+        shots = [self.shot()]
+        for _ in range(2):
+            shots.append(self.next_frame(shots[-1]))
         first = shots[0]
         lit = first.any(axis=-1)
         still = numpy.all([(numpy.abs(first - s) <= 6).all(axis=-1) for s in shots[1:]], axis=0)
@@ -362,19 +371,20 @@ class Picture:
         shot = self.shot() if shot is None else shot
         return int((wire_grey(shot) & self.reference).sum())
 
+    def next_frame(self, last):
+        """The first shot that differs from `last`: a new frame (the rippling
+        surface changes with each)."""
+        def differs():
+            shot = self.shot()
+            return [shot] if (shot != last).any() else None
+        return wait_until(differs, interval=0.01, what="a new frame")[0]
+
     def wait_frames(self, frames=3):
-        """Waits until the program has shown `frames` new frames (the rippling
-        surface changes with each): input sent before then has reached the
-        picture."""
+        """Waits until the program has shown `frames` new frames: input sent
+        before then has reached the picture."""
         last = self.shot()
-        for n in range(frames):
-            def new_frame():
-                nonlocal last
-                shot = self.shot()
-                changed = (shot != last).any()
-                last = shot
-                return changed
-            wait_until(new_frame, interval=0.01, what=f"frame {n + 1} of {frames} after the input")
+        for _ in range(frames):
+            last = self.next_frame(last)
 
 
 class AppTestCase(unittest.TestCase):
@@ -385,9 +395,17 @@ class AppTestCase(unittest.TestCase):
     WINDOW_MANAGER = False
 
     def start(self, env=None, prefix=(), size=None, xvfb_args=None, window_manager=None):
+        self.start_server(size, xvfb_args, window_manager)
+        return self.start_program(env, prefix)
+
+    def start_server(self, size=None, xvfb_args=None, window_manager=None):
+        """The server alone, for a test that readies it before the program starts."""
         self.server = XServer(size or self.SIZE, self.XVFB_ARGS if xvfb_args is None else xvfb_args,
                               self.WINDOW_MANAGER if window_manager is None else window_manager)
         self.addCleanup(self.server.close)
+        return self.server
+
+    def start_program(self, env=None, prefix=()):
         self.app = Dunrel(self.server, env, prefix)
         self.addCleanup(self.app.stop)
         return self.app

@@ -4,6 +4,7 @@ mouse buttons, what it tells the window manager, and being closed or
 destroyed from outside."""
 
 import os
+import shutil
 import socket
 import subprocess
 import time
@@ -42,7 +43,7 @@ class Input(AppTestCase):
         x, y = self.server.width // 2, self.server.height // 2
         for button in (8, 9):
             self.drag(button, x, y, 120, 60)
-        time.sleep(0.5)  # several frames
+        picture.wait_frames(10)
         self.assertLess(picture.changed(), 0.03, "a side-button drag turned the view")
         self.drag(1, x, y, 120, 60)
         wait_until(lambda: picture.changed() > 0.3, what="a left drag to turn the view")
@@ -65,7 +66,7 @@ class Input(AppTestCase):
         self.server.xdotool("windowfocus", "--sync", self.app.window)
         # A walk that goes on leaves too few pixels still for a picture.
         still = self.picture()
-        time.sleep(1.5)
+        still.wait_frames(20)
         self.assertLess(still.changed(), 0.03, "the view goes on moving with no key held")
         self.app.key("t")
         wait_until(lambda: picture.changed() < 0.03, what="T to bring the view back")
@@ -127,10 +128,18 @@ class ClosedFromOutside(AppTestCase):
         self.assertEqual(app.wait_exit(), 0)
         self.assertEqual(app.stderr, "")
 
+    def test_close_request_while_quitting_ends_cleanly(self):
+        # Q starts the shutdown, whose wait for the render thread keeps
+        # running its last steps; the window manager's close comes meanwhile.
+        app = self.start_drawing()
+        self.server.xdotool("windowfocus", "--sync", app.window)
+        self.server.xdotool("key", "q")
+        self.server.run(["wmctrl", "-i", "-c", app.window])
+        self.assertEqual(app.wait_exit(), 0)
+        self.assertEqual(app.stderr, "")
+
     def test_window_destroyed_from_outside_ends_with_one_line(self):
-        app = self.start_window()
-        wait_until(lambda: self.server.grab(0, 300, 600, 400).data.strip(b"\0"),
-                   what="the first frames")
+        app = self.start_drawing()
         self.server.xdotool("windowclose", app.window)
         self.assertEqual(app.wait_exit(), 1)
         lines = app.stderr.strip().split("\n")
@@ -162,6 +171,39 @@ class SmallScreen(AppTestCase):
 
 class SmallScreenUnderWindowManager(SmallScreen):
     WINDOW_MANAGER = True
+
+
+class WithoutWindowManager(AppTestCase):
+    def test_the_main_window_takes_the_keyboard_focus(self):
+        app = self.start_window()
+        # Nobody else hands out the focus; left to follow the pointer, a key
+        # pressed with the pointer over another monitor would be lost.
+        focused = wait_until(lambda: int(self.server.run(["xdotool", "getwindowfocus"]) or 0)
+                             == int(app.window, 16), what="the main window to take the focus")
+        self.assertTrue(focused)
+
+
+@unittest.skipUnless(shutil.which("awesome"), "awesome is not installed")
+class UnderAwesome(AppTestCase):
+    """awesome places a window mapped full screen below its bar unless it is
+    asked by a message once mapped."""
+
+    SIZE = "1600x900x24"
+    WINDOW_MANAGER = "awesome"
+
+    def test_covers_the_screen_with_the_panels_at_their_places(self):
+        app = self.start_window()
+        want = {"x": 0, "y": 0, "width": 1600, "height": 900}
+
+        def geometry():
+            info = self.server.window_info(app.window)
+            return {k: info[k] for k in want} if info else None
+        wait_until(lambda: geometry() == want, what=f"the window at {want}")
+        layout = panel_layout(1600, 900)
+        for name in layout:
+            with self.subTest(panel=name):
+                wait_until(lambda: self.panel_shown(name), what=f"{name} at {layout[name]}")
+        self.assertEqual(geometry(), want)
 
 
 if __name__ == "__main__":

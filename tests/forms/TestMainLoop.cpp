@@ -10,12 +10,23 @@ namespace {
 std::mutex mutex;
 std::condition_variable woken;
 int pending = 0;
+int toLose = 0;
 }  // namespace
 
-void forms::WakeMainLoop() {
+bool forms::WakeMainLoop() {
     std::lock_guard lock(mutex);
+    if (toLose > 0) {
+        --toLose;
+        return false;
+    }
     ++pending;
     woken.notify_all();
+    return true;
+}
+
+void LoseWakeUps(int count) {
+    std::lock_guard lock(mutex);
+    toLose = count;
 }
 
 bool WaitForWakeUp(std::chrono::milliseconds limit) {

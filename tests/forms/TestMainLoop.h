@@ -8,3 +8,7 @@
 // Sleeps until a wake-up arrives or `limit` has passed; whether one came.
 // Each wake-up is taken once.
 bool WaitForWakeUp(std::chrono::milliseconds limit = std::chrono::milliseconds(1000));
+
+// The next `count` wake-ups fail, as a toolkit's can when its queue is full
+// or its loop is not there yet.
+void LoseWakeUps(int count);

@@ -115,4 +115,25 @@ TEST(TThread, HandOversWakeTheMainLoop) {
     EXPECT_EQ(log.ran.size(), 20u);
 }
 
+// A wake-up the loop never got must not count as on its way: the body would
+// wait for a call that no loop is woken to run.
+TEST(TThread, AWakeUpThatFailsIsTriedAgain) {
+    for (int lost : {1, 3}) {
+        SCOPED_TRACE(lost);
+        while (WaitForWakeUp(std::chrono::milliseconds(0))) {}
+        LoseWakeUps(lost);
+        Log log;
+        auto* t = new CallingThread(log, 5);
+        t->Resume();
+        bool wokenEachTime = true;
+        WaitUntil([&] { return log.closed || !wokenEachTime; }, "the closing call", [&] {
+            wokenEachTime = WaitForWakeUp(std::chrono::milliseconds(2000));
+            if (wokenEachTime) forms::TThread::CheckSynchronize();
+        });
+        EXPECT_TRUE(wokenEachTime) << "the loop was not woken again after a failed wake-up";
+        t->Free();
+        EXPECT_EQ(log.ran.size(), 5u);
+    }
+}
+
 }  // namespace

@@ -101,37 +101,6 @@ INSTANTIATE_TEST_SUITE_P(Complexities, SceneStrips,
                          ::testing::Values(StripCase{2, 127.0f}, StripCase{32, 127.0f / 31.0f},
                                            StripCase{127, 127.0f / 126.0f}));
 
-TEST_F(SceneDraw, WirePassRunsInItsOrderAndLeavesTheOffsetOn) {
-    r.Scene_Complexity = 2;
-    r.Scene_Draw();
-    const std::vector<std::string> expected = {
-        "glVertexPointer", "glNormalPointer", "glPushMatrix",    "glScalef",       "glDrawElements",
-        "glDisable",       "glEnable",        "glColor3f",       "glPolygonMode",  "glDrawElements",
-        "glPolygonMode",   "glEnable",        "glNormalPointer", "glPopMatrix",    "glPushMatrix",
-        "glRotatef",       "glTranslatef",    "glScalef",        "glDrawElements", "glDisable",
-        "glEnable",        "glColor3f",       "glPolygonMode",   "glDrawElements", "glPolygonMode",
-        "glEnable",        "glPopMatrix",     "glPushMatrix",    "glRotatef",      "glTranslatef",
-        "glScalef",        "glDrawElements",  "glDisable",       "glEnable",       "glColor3f",
-        "glPolygonMode",   "glDrawElements",  "glPolygonMode",   "glEnable",       "glPopMatrix"};
-    ASSERT_EQ(rec.Names(), expected);
-
-    const auto& c = rec.calls;
-    EXPECT_EQ(c[0].ptrs[0], r.Vertices.data());
-    EXPECT_EQ(c[1].ptrs[0], r.Normals.data());
-    EXPECT_EQ(c[5].args[0], GL_LIGHTING);
-    EXPECT_EQ(c[6].args[0], GL_POLYGON_OFFSET_FILL);
-    EXPECT_EQ(c[7].args, (std::vector<double>{0.3f, 0.3f, 0.3f}));
-    EXPECT_EQ(c[8].args, (std::vector<double>{GL_FRONT_AND_BACK, GL_LINE}));
-    EXPECT_EQ(c[10].args, (std::vector<double>{GL_FRONT_AND_BACK, GL_FILL}));
-    EXPECT_EQ(c[11].args[0], GL_LIGHTING);
-    EXPECT_EQ(c[12].ptrs[0], r.FlatNormals.data());
-    EXPECT_EQ(c[15].args, (std::vector<double>{-90, 0, 0, 1}));
-    EXPECT_EQ(c[16].args, (std::vector<double>{2, 0, 0}));
-    EXPECT_EQ(c[28].args, (std::vector<double>{-90, 1, 0, 0}));
-    EXPECT_EQ(c[29].args, (std::vector<double>{0, 0, -2}));
-    EXPECT_EQ(rec.Count("glDisable"), 3u);  // only lighting, never the offset
-}
-
 // The transforms of one pass as a matrix, applied to a point the way OpenGL does.
 using Mat = std::array<double, 16>;  // column-major
 

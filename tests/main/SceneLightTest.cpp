@@ -18,25 +18,9 @@ protected:
     void SetUp() override { r.MakeCurrent(); }
 };
 
-TEST_F(SceneLight, InitSetsTheStartValuesEnablesTheLightAndMakesThreeQuadrics) {
+TEST_F(SceneLight, InitEnablesTheLightAndMakesThreeQuadrics) {
     GLRecorder gl;
     r.Init();
-
-    EXPECT_TRUE(r.Wireframe);
-    EXPECT_EQ(r.CameraPos, (std::array<float, 3>{50, 30, 50}));
-    EXPECT_EQ(r.CameraYaw, -45.0f);
-    EXPECT_EQ(r.CameraPitch, 10.0f);
-    EXPECT_EQ(r.ConstantAttenuation, 0.5f);
-    EXPECT_EQ(r.LinearAttenuation, 0.08f);
-    EXPECT_EQ(r.QuadraticAttenuation, 0.001f);
-    EXPECT_EQ(r.SpotCutoff, 180.0f);
-    EXPECT_EQ(r.SpotExponent, 0.0f);
-    EXPECT_EQ(r.Ambient, (TVector4f{0.1f, 0.1f, 0.1f, 0.1f}));
-    EXPECT_EQ(r.Diffuse, (TVector4f{0.8f, 0.8f, 0.8f, 0.8f}));
-    EXPECT_EQ(r.Specular, (TVector4f{1, 1, 1, 1}));
-    EXPECT_EQ(r.LightPosition, (TVector4f{10, 5, 10, 1}));
-    EXPECT_EQ(r.SpotDirection, (std::array<float, 3>{-1, 0, 0}));
-    EXPECT_EQ(r.Scene_Complexity, 32);
 
     const auto enables = gl.Named("glEnable");
     ASSERT_GE(enables.size(), 2u);

@@ -68,24 +68,6 @@ TEST(GetTickCount, CountsMillisecondsOfTheSteadyClock) {
     EXPECT_LE(advanced, took.count() + 1);
 }
 
-os::DWORD scriptedNow = 0;
-os::DWORD slept = 0;
-
-TEST(GetTickCount, ScriptedClockWraps) {
-    os::SetClockForTesting([] { return scriptedNow; },
-                           [](os::DWORD ms) {
-                               slept += ms;
-                               scriptedNow += ms;
-                           });
-    scriptedNow = 0xFFFFFFFEu;
-    const os::DWORD start = os::GetTickCount();
-    os::Sleep(5);
-    EXPECT_EQ(os::GetTickCount(), 3u);
-    EXPECT_EQ(os::GetTickCount() - start, 5u);
-    EXPECT_EQ(slept, 5u);
-    os::SetClockForTesting(nullptr, nullptr);
-}
-
 #if defined(__i386__) || defined(__x86_64__)
 TEST(SetupFloatingPoint, SetsTheControlWords) {
     feenableexcept(FE_DIVBYZERO | FE_INVALID);  // as a library might leave them

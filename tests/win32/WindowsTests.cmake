@@ -87,6 +87,7 @@ wine_entry(OpenGL_win32_glu_disabled OpenGL_win32 ENVIRONMENT WINEDLLOVERRIDES=g
            ARGS --gtest_filter=GluDisabled.*)
 # The partial OpenGL library of the loading tests, as a DLL beside the test.
 add_library(dunrel_fake_gl SHARED ${CMAKE_CURRENT_LIST_DIR}/../OpenGL/FakeGL.c)
+target_include_directories(dunrel_fake_gl PRIVATE ${PROJECT_SOURCE_DIR}/src/OpenGL)
 set_target_properties(dunrel_fake_gl PROPERTIES OUTPUT_NAME dunrel-fake-gl PREFIX "")
 add_dependencies(OpenGL_win32 dunrel_fake_gl)
 add_dependencies(os_services_win32 dunrel_fake_gl)

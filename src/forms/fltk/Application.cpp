@@ -5,27 +5,9 @@
 #include <FL/Fl_PNG_Image.H>
 #include <FL/Fl_Window.H>
 
-#include <cerrno>
-
 #include "FltkGlue.h"
-#include "Scale.h"
-#include "SysUtils.h"
 
 namespace forms {
-
-void TApplication::Initialize() {
-    static bool initialized = false;
-    if (initialized) return;
-    initialized = true;
-
-    // The render thread's synchronous calls wake the loop with Fl::awake.
-    Fl::lock();
-
-    ReadFormatSettings();
-    ReadDisplayScale();
-
-    if (Title.empty()) Title = program_invocation_short_name;
-}
 
 void TApplication::SetWindowClass(const std::string& name) { Fl_Window::default_xclass(name.c_str()); }
 

@@ -3,6 +3,8 @@
 
 #include <FL/Fl.H>
 
+#include <cerrno>
+
 #include "Thread.h"
 
 namespace forms {
@@ -11,7 +13,12 @@ namespace {
 void RunSynchronized(void*) { TThread::CheckSynchronize(); }
 }  // namespace
 
-// The loop's lock, taken by TApplication::Initialize, lets other threads wake it.
-void WakeMainLoop() { Fl::awake(RunSynchronized); }
+// The loop's lock, taken here once, lets other threads wake it.
+void PrepareMainLoop() { Fl::lock(); }
+
+std::string ProgramName() { return program_invocation_short_name; }
+
+// Other threads wake the loop through its lock. FLTK refuses the handler when its queue of them is full.
+bool WakeMainLoop() { return Fl::awake(RunSynchronized) == 0; }
 
 }  // namespace forms

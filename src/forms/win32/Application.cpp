@@ -1,40 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "Application.h"
 
-#include <string>
-
-#include "Scale.h"
-#include "SysUtils.h"
 #include "Win32Glue.h"
 
 namespace forms {
-
-namespace {
-
-// The program's file name without folder and extension.
-std::string ProgramName() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string name = path;
-    name = name.substr(name.find_last_of("\\/") + 1);
-    return name.substr(0, name.rfind('.'));
-}
-
-}  // namespace
-
-void TApplication::Initialize() {
-    static bool initialized = false;
-    if (initialized) return;
-    initialized = true;
-
-    // Other threads' synchronous calls wake the loop through it.
-    win32::MessageWindow();
-
-    ReadFormatSettings();
-    ReadDisplayScale();
-
-    if (Title.empty()) Title = ProgramName();
-}
 
 void TApplication::SetWindowClass(const std::string& name) { win32::SetFormClassName(name.c_str()); }
 

@@ -38,10 +38,23 @@ HWND win32::MessageWindow() {
     return made;
 }
 
+// Other threads' synchronous calls wake the loop through the window.
+void PrepareMainLoop() { win32::MessageWindow(); }
+
+std::string ProgramName() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string name = path;
+    name = name.substr(name.find_last_of("\\/") + 1);
+    return name.substr(0, name.rfind('.'));
+}
+
 // A posted message, unlike a thread message, also reaches the loop of a
 // modal box or of a scroll bar's drag.
-void WakeMainLoop() {
-    if (HWND window = messageWindow.load()) PostMessageA(window, win32::kRunSynchronized, 0, 0);
+// Before the window exists there is nothing to post to.
+bool WakeMainLoop() {
+    HWND window = messageWindow.load();
+    return window != nullptr && PostMessageA(window, win32::kRunSynchronized, 0, 0);
 }
 
 }  // namespace forms

@@ -1,34 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The millisecond tick counter and sleep, with a seam for scripted clocks.
-#include <atomic>
-
+// The system's millisecond tick counter and sleep.
+#include "SystemClock.h"
 #include "Win32.h"
 
 namespace os {
 
-namespace {
+DWORD SystemTicks() { return ::GetTickCount(); }
 
-std::atomic<TickSource> scriptedTicks{nullptr};
-std::atomic<SleepSink> scriptedSleep{nullptr};
-
-}  // namespace
-
-DWORD GetTickCount() {
-    TickSource ticks = scriptedTicks.load();
-    return ticks ? ticks() : ::GetTickCount();
-}
-
-void Sleep(DWORD milliseconds) {
-    if (SleepSink sink = scriptedSleep.load()) {
-        sink(milliseconds);
-        return;
-    }
-    ::Sleep(milliseconds);
-}
-
-void SetClockForTesting(TickSource ticks, SleepSink sleep) {
-    scriptedTicks.store(ticks);
-    scriptedSleep.store(sleep);
-}
+void SystemSleep(DWORD milliseconds) { ::Sleep(milliseconds); }
 
 }  // namespace os

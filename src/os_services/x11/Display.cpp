@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The X display shared with FLTK, X error trapping, and the loss of the server.
+#include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
+#include <cerrno>
 #include <cstring>
 
 #include "X11.h"
 
 namespace os {
+
+volatile sig_atomic_t lastWords = STDERR_FILENO;
 
 namespace {
 
@@ -21,13 +26,50 @@ int TrapHandler(Display*, XErrorEvent* event) {
     return 0;
 }
 
-// The server went away. Xlib's default would run exit(), whose handlers may
-// touch the dead connection or wait on the render thread; end at once instead.
-int ConnectionLost(Display*) {
+[[noreturn]] void EndConnectionLost() {
     static const char message[] = "dunrel: the connection to the X server was lost.\n";
-    ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+    ssize_t written = write(lastWords, message, sizeof message - 1);
     (void)written;
     _exit(1);
+}
+
+// The server went away. Xlib's default would run exit(), whose handlers may
+// touch the dead connection or wait on the render thread; end at once instead.
+int ConnectionLost(Display*) { EndConnectionLost(); }
+
+// The display's socket, -1 while none is open.
+volatile sig_atomic_t connection = -1;
+
+// A connection the server has closed reads as its end, with nothing left
+// unread: Xlib and GLX read all there was before they noticed.
+bool ConnectionClosed() {
+    const int fd = connection;
+    if (fd < 0) return false;
+    char byte;
+    const ssize_t got = recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return got == 0 || (got < 0 && (errno == ECONNRESET || errno == EPIPE));
+}
+
+struct sigaction previousSegv, previousBus;
+
+// Mesa's GLX follows a reply that never came when the server is gone, and
+// faults. A fault while the connection is closed is that loss; any other
+// fault goes on to the handler before ours, or the default, as it came.
+void FaultHandler(int signal, siginfo_t* info, void*) {
+    if (ConnectionClosed()) EndConnectionLost();
+    sigaction(signal, signal == SIGSEGV ? &previousSegv : &previousBus, nullptr);
+    // A fault of the processor repeats when the handler returns; a signal
+    // sent by someone is sent again.
+    if (info->si_code <= 0) raise(signal);
+}
+
+void InstallFaultHandler() {
+    struct sigaction action {};
+    action.sa_sigaction = FaultHandler;
+    action.sa_flags = SA_SIGINFO | SA_NODEFER;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGSEGV, &action, &previousSegv);
+    sigaction(SIGBUS, &action, &previousBus);
 }
 
 int (*otherErrors)(Display*, XErrorEvent*) = nullptr;
@@ -47,7 +89,7 @@ bool NamesAGoneWindow(const XErrorEvent& event) {
 
 [[noreturn]] void DestroyedFromOutside() {
     static const char message[] = "dunrel: the window was destroyed from outside the program.\n";
-    ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+    ssize_t written = write(lastWords, message, sizeof message - 1);
     (void)written;
     _exit(1);
 }
@@ -73,24 +115,43 @@ int ProgramErrors(Display* display, XErrorEvent* event) {
     return otherErrors ? otherErrors(display, event) : 0;
 }
 
+// Xlib's handlers are the process's, not a display's: set before any code
+// opens the display, whoever opens it, the connection's loss is the
+// program's one line from the first request on.
+struct Handlers {
+    Handlers() {
+        XSetIOErrorHandler(ConnectionLost);
+        otherErrors = XSetErrorHandler(ProgramErrors);
+        InstallFaultHandler();
+    }
+};
+const Handlers handlers;
+
+// What the program watches on the display, once, whoever opened it. FLTK,
+// opening the display itself, sets handlers of its own: ours come back.
+void Watch(Display* display) {
+    static bool watching = false;
+    if (watching) return;
+    watching = true;
+    XSetIOErrorHandler(ConnectionLost);
+    XSetErrorHandler(ProgramErrors);
+    connection = ConnectionNumber(display);
+    Fl::add_system_handler(WatchDestroyed, nullptr);
+    int opcode, firstEvent, firstError;
+    if (XQueryExtension(display, "GLX", &opcode, &firstEvent, &firstError)) glxErrorBase = firstError;
+}
+
 }  // namespace
 
 Display* OpenDisplay() {
     if (fl_display == nullptr) {
         // FLTK's own attempt aborts the process when there is no server;
         // open it here so the failure can be reported.
-        Display* display = XOpenDisplay(nullptr);
-        if (display == nullptr) {
-            SetLastError(ERROR_NO_DISPLAY);
-            return nullptr;
-        }
+        Display* display = ConnectToDisplay();
+        if (display == nullptr) return nullptr;
         fl_open_display(display);
-        XSetIOErrorHandler(ConnectionLost);
-        otherErrors = XSetErrorHandler(ProgramErrors);
-        Fl::add_system_handler(WatchDestroyed, nullptr);
-        int opcode, firstEvent, firstError;
-        if (XQueryExtension(display, "GLX", &opcode, &firstEvent, &firstError)) glxErrorBase = firstError;
     }
+    Watch(fl_display);
     return fl_display;
 }
 

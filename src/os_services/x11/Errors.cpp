@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "X11.h"
 
@@ -14,20 +15,55 @@ namespace {
 thread_local DWORD lastCode = 0;
 thread_local std::string lastText;  // the failing call's own text, if it had one
 
-std::string DisplayProblem() {
+// The display that DISPLAY names, quoted; empty when none is named.
+std::string NamedDisplay() {
     const char* name = std::getenv("DISPLAY");
-    if (name == nullptr || *name == '\0')
-        return Translate(
-            "Cannot open the X display: DISPLAY is not set. Run the program inside an X "
-            "session or set DISPLAY to a running X server.");
-    std::string text = Translate(
-        "Cannot open the X display \"%s\": no X server answers there, or it "
-        "refuses the connection. Start the server, or set DISPLAY (and "
-        "XAUTHORITY) to one that this user may use.");
-    const std::size_t at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, name);
-    return text;
+    return name == nullptr || *name == '\0' ? std::string() : std::string("\"") + name + "\"";
 }
+
+// The text with each "%s" in turn replaced by the next value.
+std::string Filled(const char* text, std::initializer_list<std::string> values) {
+    std::string filled = text;
+    std::size_t from = 0;
+    for (const std::string& value : values) {
+        const std::size_t at = filled.find("%s", from);
+        if (at == std::string::npos) break;
+        filled.replace(at, 2, value);
+        from = at + value.size();
+    }
+    return filled;
+}
+
+std::string DisplayProblem() {
+    const std::string name = NamedDisplay();
+    if (name.empty())
+        return Translate(
+            "Cannot open the X display: DISPLAY is not set. Run the program inside an X session or set "
+            "DISPLAY to a running X server.");
+    return Filled(Translate("Cannot open the X display %s: no X server answers there. Start the server, "
+                            "or set DISPLAY to one that runs."),
+                  {name});
+}
+
+}  // namespace
+
+std::string DisplayRefused(DisplayRefusal why, const std::string& detail) {
+    const std::string name = NamedDisplay();
+    switch (why) {
+    case DisplayRefusal::NotAuthorised:
+        return Filled(Translate("The X server %s refuses the connection (%s). Set XAUTHORITY to that "
+                                "server's authority file, or ask its owner for access."),
+                      {name, detail});
+    case DisplayRefusal::NoResources:
+        return Filled(Translate("Cannot open the X display %s: the program has no resources left for it "
+                                "(%s)."),
+                      {name, detail});
+    case DisplayRefusal::NoServer: break;
+    }
+    return DisplayProblem();
+}
+
+namespace {
 
 std::string StandardText(DWORD code) {
     switch (code) {
@@ -36,15 +72,17 @@ std::string StandardText(DWORD code) {
     case ERROR_LIBRARY_NOT_LOADED: return Translate("The library could not be loaded.");
     case ERROR_NO_GLX: return Translate("The X display does not support OpenGL (no GLX extension).");
     case ERROR_NO_PIXEL_FORMAT: return Translate("No pixel format matches the request.");
-    case ERROR_PIXEL_FORMAT_NOT_SETTABLE:
-        return Translate("The pixel format cannot be set on this device context.");
+    case ERROR_PIXEL_FORMAT_NOT_SETTABLE: return Translate("The pixel format cannot be set on this device context.");
     case ERROR_CONTEXT_NOT_CREATED: return Translate("The OpenGL rendering context could not be created.");
     case ERROR_INVALID_PALETTE: return Translate("The palette is not valid.");
     case ERROR_INVALID_WINDOW: return Translate("The handle is not a window of this program.");
     case ERROR_INVALID_PIXEL_FORMAT: return Translate("The pixel format is not valid.");
-    case ERROR_INVALID_CONTEXT:
-        return Translate("The rendering context is not valid for this device context.");
+    case ERROR_INVALID_CONTEXT: return Translate("The rendering context is not valid for this device context.");
     case ERROR_INVALID_PARAMETER: return Translate("The parameter is incorrect.");
+    case ERROR_NO_FONTS:
+        return Translate(
+            "No fonts were found: fontconfig lists none. Install a font package (fonts-liberation) or "
+            "mend the fontconfig configuration.");
     default: break;
     }
     char buffer[256];

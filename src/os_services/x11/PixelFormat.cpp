@@ -256,13 +256,11 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*) {
     return true;
 }
 
-void PrepareWindowVisual(const PIXELFORMATDESCRIPTOR& request) {
-    Display* display = OpenDisplay();
-    if (display == nullptr) RaiseLastOSError();
-    // The windows' first text reads fontconfig's configuration, some ten
-    // milliseconds; GLX loads its driver here for longer, so the
-    // configuration is read meanwhile, done when this returns.
-    std::jthread fonts(FcInit);
+namespace {
+
+// Makes every window from here on use the visual of the format Choose picks
+// for a window; leaves FLTK's own where GLX offers none.
+void UseVisualFor(Display* display, const PIXELFORMATDESCRIPTOR& request) {
     // Without GLX the windows keep FLTK's visual; creating the context then
     // reports the missing GLX.
     const Glx* g = GlxFor(display);
@@ -293,6 +291,33 @@ void PrepareWindowVisual(const PIXELFORMATDESCRIPTOR& request) {
     XVisualInfo* previous = fl_visual;
     fl_visual = visual;
     if (previous != nullptr) XFree(previous);
+}
+
+// Whether fontconfig knows any font: the windows' texts need one, and
+// FLTK ends the program with words of its own at the first text without.
+bool FontsFound() {
+    if (!FcInit()) return false;
+    const FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem);
+    return fonts != nullptr && fonts->nfont > 0;
+}
+
+}  // namespace
+
+void PrepareWindowVisual(const PIXELFORMATDESCRIPTOR& request) {
+    Display* display = OpenDisplay();
+    if (display == nullptr) RaiseLastOSError();
+    // The windows' first text reads fontconfig's configuration, some ten
+    // milliseconds; GLX loads its driver here for longer, so the
+    // configuration is read meanwhile.
+    bool fontsFound = false;
+    {
+        std::jthread fonts([&fontsFound] { fontsFound = FontsFound(); });
+        UseVisualFor(display, request);
+    }
+    if (!fontsFound) {
+        SetLastError(ERROR_NO_FONTS);
+        RaiseLastOSError();
+    }
 }
 
 }  // namespace os

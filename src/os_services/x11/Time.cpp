@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The millisecond tick counter and sleep, with a seam for scripted clocks.
+// Milliseconds of the monotonic clock, and a sleep that outlasts signals.
 #include <time.h>
 
-#include <atomic>
 #include <cerrno>
 
-#include "OsServices.h"
+#include "SystemClock.h"
 
 namespace os {
 
-namespace {
-
-std::atomic<TickSource> scriptedTicks{nullptr};
-std::atomic<SleepSink> scriptedSleep{nullptr};
-
-DWORD MonotonicTicks() {
+DWORD SystemTicks() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     // Truncation to 32 bits is the wrap callers expect.
@@ -22,26 +16,10 @@ DWORD MonotonicTicks() {
                               static_cast<unsigned long long>(now.tv_nsec) / 1000000u);
 }
 
-}  // namespace
-
-DWORD GetTickCount() {
-    TickSource ticks = scriptedTicks.load();
-    return ticks ? ticks() : MonotonicTicks();
-}
-
-void Sleep(DWORD milliseconds) {
-    if (SleepSink sink = scriptedSleep.load()) {
-        sink(milliseconds);
-        return;
-    }
+void SystemSleep(DWORD milliseconds) {
     timespec left{static_cast<time_t>(milliseconds / 1000),
                   static_cast<long>(milliseconds % 1000) * 1000000L};
     while (nanosleep(&left, &left) == -1 && errno == EINTR) {}
-}
-
-void SetClockForTesting(TickSource ticks, SleepSink sleep) {
-    scriptedTicks.store(ticks);
-    scriptedSleep.store(sleep);
 }
 
 }  // namespace os

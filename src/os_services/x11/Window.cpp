@@ -3,6 +3,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
+#include <X11/extensions/Xrandr.h>
 
 #include "X11.h"
 
@@ -47,6 +48,67 @@ void Activate(Display* display, Window window) {
     SendToWindowManager(display, window, "_NET_ACTIVE_WINDOW", fromApplication, CurrentTime);
 }
 
+// Without a window manager nobody hands out the focus: the keyboard follows
+// the pointer, and a key pressed with the pointer elsewhere is lost. The
+// main window takes it when it is mapped, as a new foreground window does on
+// Windows. Mapped at once without a manager, so the request may follow.
+void TakeFocus(Display* display, Window window) {
+    XErrorTrap trap(display);
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+}
+
+// awesome puts a window mapped with the full-screen state already among its
+// properties below its bar, and covers the screen only when asked by a
+// message once the window is mapped; weston, on the other hand, needs the
+// initial state. So the window, once mapped, is watched until it is first
+// placed: placed short of the screen, it asks again.
+Window fullScreenOnMap = 0;
+bool mapped = false;
+
+// Whether the window covers its screen, as the server has placed it.
+bool CoversTheScreen(Display* display, Window window) {
+    XWindowAttributes attributes;
+    int x = 0, y = 0;
+    Window child;
+    return XGetWindowAttributes(display, window, &attributes) &&
+           XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child) && x == 0 &&
+           y == 0 && attributes.width == WidthOfScreen(attributes.screen) &&
+           attributes.height == HeightOfScreen(attributes.screen);
+}
+
+int AskFullScreenOncePlaced(void* event, void*) {
+    const XEvent* e = static_cast<const XEvent*>(event);
+    if (fullScreenOnMap == 0) return 0;
+    if (e->type == MapNotify && e->xmap.window == fullScreenOnMap) mapped = true;
+    if (!mapped || e->type != ConfigureNotify || e->xconfigure.window != fullScreenOnMap) return 0;
+    const Window window = fullScreenOnMap;
+    fullScreenOnMap = 0;
+    Display* display = e->xconfigure.display;
+    // Honoured already, the state is left alone: taken off and put back,
+    // weston's does not always come back at the screen's size.
+    if (CoversTheScreen(display, window)) return 0;
+    const long remove = 0, add = 1, fromApplication = 1;
+    const long fullScreen = static_cast<long>(Intern(display, "_NET_WM_STATE_FULLSCREEN"));
+    // Asked to add a state it has marked already, awesome does nothing.
+    SendToWindowManager(display, window, "_NET_WM_STATE", remove, fullScreen, fromApplication);
+    SendToWindowManager(display, window, "_NET_WM_STATE", add, fullScreen, fromApplication);
+    return 0;
+}
+
+// FLTK fixes a window that does not resize at its size through the size
+// hints, and awesome fits a full-screen window to those hints from where its
+// bar pushed it: the window comes out taller by the bar. A full-screen window
+// takes the screen's size, so it goes without them.
+void DropFixedSize(Display* display, Window window) {
+    XSizeHints* hints = XAllocSizeHints();
+    long supplied = 0;
+    if (hints && XGetWMNormalHints(display, window, hints, &supplied)) {
+        hints->flags &= ~(PMinSize | PMaxSize);
+        XSetWMNormalHints(display, window, hints);
+    }
+    if (hints) XFree(hints);
+}
+
 // FLTK marks borderless windows as kept out of the taskbar; the program's
 // main window must stay reachable there.
 void KeepInTaskbar(Display* display, Window window) {
@@ -55,9 +117,40 @@ void KeepInTaskbar(Display* display, Window window) {
                         static_cast<long>(Intern(display, "_NET_WM_STATE_SKIP_TASKBAR")), fromApplication);
 }
 
-// The screen the window's centre lies on.
-void ScreenOf(Fl_Window* window, int& x, int& y, int& w, int& h) {
-    Fl::screen_xywh(x, y, w, h, window->x() + window->w() / 2, window->y() + window->h() / 2);
+// The part of the display the program covers: on the X screen it runs on
+// (DISPLAY's screen number, where FLTK makes its windows), the primary
+// monitor, or without one the monitor the pointer is on; the whole screen
+// where RandR lists no monitors.
+void ScreenOf(Display* display, int& x, int& y, int& w, int& h) {
+    const int screen = DefaultScreen(display);
+    const Window root = RootWindow(display, screen);
+    x = y = 0;
+    w = DisplayWidth(display, screen);
+    h = DisplayHeight(display, screen);
+    int eventBase, errorBase, count = 0;
+    XRRMonitorInfo* monitors =
+        XRRQueryExtension(display, &eventBase, &errorBase) ? XRRGetMonitors(display, root, True, &count) : nullptr;
+    const XRRMonitorInfo* chosen = nullptr;
+    for (int i = 0; i < count; ++i)
+        if (monitors[i].primary) chosen = &monitors[i];
+    if (chosen == nullptr && count > 0) {
+        Window rootReturn, child;
+        int px = 0, py = 0, wx, wy;
+        unsigned int buttons;
+        XQueryPointer(display, root, &rootReturn, &child, &px, &py, &wx, &wy, &buttons);
+        for (int i = 0; i < count && chosen == nullptr; ++i) {
+            const XRRMonitorInfo& m = monitors[i];
+            if (px >= m.x && px < m.x + m.width && py >= m.y && py < m.y + m.height) chosen = &m;
+        }
+        if (chosen == nullptr) chosen = &monitors[0];
+    }
+    if (chosen != nullptr) {
+        x = chosen->x;
+        y = chosen->y;
+        w = chosen->width;
+        h = chosen->height;
+    }
+    if (monitors) XRRFreeMonitors(monitors);
 }
 
 // Borderless at the screen's size and, under a window manager, with the
@@ -66,7 +159,7 @@ void ScreenOf(Fl_Window* window, int& x, int& y, int& w, int& h) {
 // Without one, FLTK's full-screen would grab the keyboard; the size is enough.
 void PrepareMaximized(Display* display, Fl_Window* window) {
     int x, y, w, h;
-    ScreenOf(window, x, y, w, h);
+    ScreenOf(display, x, y, w, h);
     window->border(0);
     window->resize(x, y, w, h);
     if (HasWindowManager(display)) window->fullscreen();
@@ -74,7 +167,7 @@ void PrepareMaximized(Display* display, Fl_Window* window) {
 
 bool IsMaximized(Display* display, Fl_Window* window) {
     int x, y, w, h;
-    ScreenOf(window, x, y, w, h);
+    ScreenOf(display, x, y, w, h);
     return window->shown() && !window->border() && window->x() == x && window->y() == y && window->w() == w &&
            window->h() == h && (window->fullscreen_active() || !HasWindowManager(display));
 }
@@ -92,10 +185,22 @@ HWND WindowHandle(Fl_Window* window, int command) {
         // The first map is the one every window manager honours: make it in
         // the window's final form, never at its design size.
         if (command == SW_SHOWMAXIMIZED) PrepareMaximized(display, window);
+        const bool managed = command == SW_SHOWMAXIMIZED && HasWindowManager(display);
+        if (managed) {
+            static bool watching = false;
+            if (!watching) Fl::add_system_handler(AskFullScreenOncePlaced, nullptr);
+            watching = true;
+        }
         window->show();
         if (command == SW_SHOWMAXIMIZED) {
             KeepInTaskbar(display, fl_xid(window));
-            if (window->fullscreen_active()) Activate(display, fl_xid(window));
+            if (managed) {
+                DropFixedSize(display, fl_xid(window));
+                fullScreenOnMap = fl_xid(window);
+                Activate(display, fl_xid(window));
+            } else {
+                TakeFocus(display, fl_xid(window));
+            }
         }
     }
     return fl_xid(window);
@@ -115,7 +220,7 @@ BOOL ShowWindow(HWND handle, int command) {
     }
     // Shown before at another size: the best a running window can do.
     int x, y, w, h;
-    ScreenOf(window, x, y, w, h);
+    ScreenOf(display, x, y, w, h);
     window->border(0);
     window->resize(x, y, w, h);
     window->show();

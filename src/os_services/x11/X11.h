@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <csignal>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -66,8 +67,18 @@ private:
     std::unordered_map<const T*, std::unique_ptr<T>> objects_;
 };
 
-// Records a failure with a text of its own (dlerror's, for instance).
-void SetLastError(DWORD code, std::string text);
+// Why a display could not be opened, and its text for ERROR_NO_DISPLAY;
+// `detail` is what the server or the system said.
+enum class DisplayRefusal { NoServer, NotAuthorised, NoResources };
+std::string DisplayRefused(DisplayRefusal why, const std::string& detail);
+
+// Where the program's own last words go: standard error, or a copy of it
+// while the connection's words are caught.
+extern volatile sig_atomic_t lastWords;
+
+// A new connection to the display DISPLAY names; null with ERROR_NO_DISPLAY
+// and the reason in its text.
+Display* ConnectToDisplay();
 
 // The display FLTK uses, opened on first need; null with ERROR_NO_DISPLAY
 // when no X server can be reached.
