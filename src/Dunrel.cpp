@@ -9,8 +9,10 @@
 #include "Renderer_Class.h"
 
 int main() {
+    os::RestrictLibrarySearch();
     os::SetupHeap();
     forms::Application->Initialize();
+    os::SelectUserLanguage();
     forms::Application->SetWindowClass("dunrel");
     forms::Application->SetIcon(kProgramIcon, kProgramIconSize);
     try {
