@@ -41,11 +41,8 @@ Fl_Font Face(const TFont& font) {
 
 Fl_Fontsize Size(const TFont& font) {
     int pixels = font.Height < 0 ? -font.Height : font.Height;
-    // The dialog face is drawn at its bitmap sizes. The smallest, the
-    // 8-point face, is drawn at 10 pixels: the same 13-pixel line pitch as
-    // 11, and the width the designs were laid out for (the key summary's
-    // lines fit its memo).
-    if (auto size = DialogFaceSize(font)) pixels = size->Character == 11 ? 10 : size->Character;
+    // The dialog face is drawn at the size that stands in for its bitmap size.
+    if (auto size = DialogFaceSize(font)) pixels = size->StandIn;
     return std::max(pixels, 1);
 }
 
