@@ -5,6 +5,10 @@
 #   install-deps.sh --list [GROUP]...  prints the groups' packages, installs nothing
 # As root it installs them; otherwise through sudo; without sudo it prints the
 # one command that it would have run, for root to run, and fails.
+# Debian 12 and Debian 13 know every name here alike: Debian 13's renames for
+# 64-bit time (libfltk1.3t64 and the like) are of run-time libraries, which
+# the -dev packages bring and dpkg-shlibdeps names in the .deb; g++ is GCC 12
+# or 14; wine64 holds the loader on both, Wine 8 or 10.
 set -euo pipefail
 
 list=false
