@@ -38,7 +38,11 @@ LPARAM InView(HWND edit, HFONT font, LPARAM l) {
     // Past the middle of a character cut by the right edge the caret would
     // land beyond it.
     const int right = std::max(int(r.left), int(r.right) - metrics.widest / 2 - 1);
-    const int bottom = std::max(int(r.top), int(r.top) + (int(r.bottom - r.top) / pitch) * pitch - 1);
+    // Past the end of a wrapped line the caret stands at the start of the
+    // next, and Wine 10 scrolls to that: the pointer stays above the last
+    // whole line in view.
+    const int lines = std::max(1, int(r.bottom - r.top) / pitch - 1);
+    const int bottom = int(r.top) + lines * pitch - 1;
     const int x = std::clamp(int(static_cast<short>(LOWORD(l))), int(r.left), right);
     const int y = std::clamp(int(static_cast<short>(HIWORD(l))), int(r.top), bottom);
     return MAKELPARAM(x, y);
