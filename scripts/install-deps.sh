@@ -74,10 +74,15 @@ package=("${build[@]}" "${package[@]}")
 # to run its tests; without recommends the loader is /usr/lib/wine/wine64.
 # The end-to-end cases under Wine are Python, compare pixels with numpy and
 # make their comma locale from the locale sources. The cross-built unit tests
-# build GoogleTest from its sources in /usr/src/googletest.
+# build GoogleTest from its sources in /usr/src/googletest. Under Wine the
+# dialog face comes from fontconfig: Liberation Sans has the Linux half's
+# widths, and URW's Nimbus Sans, a face of the same widths, a 13-pixel line
+# at 9 pixels, which Liberation Sans has at no size.
 windows=(
   g++-mingw-w64-x86-64-posix
   wine64
+  fonts-liberation
+  fonts-urw-base35
   googletest
   cmake
   make
