@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: MIT
 # The README's commands as a new user meets them, on fresh roots of Debian 12
 # and Debian 13 (minbase, plus make and git), through chroot, with no display,
-# from a clone of the commit: on Debian 12 make run first, then make test and
+# from a clone of the commit: on Debian 12 make test first, then make run and
 # make package; on Debian 13 make windows and make test-windows (Wine 10)
-# first, then make test, make run and make package. The two releases run side
-# by side. Each release's .deb then goes into a fresh root of that release,
-# and the installed program is started from PATH and quit with Q.
+# first, then make run, make package and make test. The two releases run side
+# by side. Each release's .deb goes into a fresh root of that release, and the
+# installed program is started from PATH and quit with Q.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
@@ -142,18 +142,18 @@ install_deb() {
 }
 
 debian12() {
-  make_run debian12
   make_test debian12
+  make_run debian12
   make_package debian12
   install_deb debian12 install12
 }
 
 debian13() {
   make_windows debian13
-  make_test debian13
   make_run debian13
   make_package debian13
   install_deb debian13 install13
+  make_test debian13
 }
 
 # The four roots are made at once: that is mostly downloading and unpacking.
