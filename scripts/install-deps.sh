@@ -6,6 +6,10 @@
 # As root it installs them; otherwise through sudo; without sudo it prints one
 # command for root to run, which also covers every other group that make run,
 # make test and make package need, and fails.
+# Debian 12 and Debian 13 know every name here alike: Debian 13's renames for
+# 64-bit time (libfltk1.3t64 and the like) are of run-time libraries, which
+# the -dev packages bring and dpkg-shlibdeps names in the .deb; g++ is GCC 12
+# or 14; wine64 holds the loader on both, Wine 8 or 10.
 set -euo pipefail
 
 list=false
@@ -83,10 +87,15 @@ package=("${build[@]}" "${package[@]}")
 # make their comma locale from the locale sources. The cross-built unit tests
 # build GoogleTest from its sources in /usr/src/googletest; gettext compiles
 # the catalogs built into the program. NSIS makes the installer, ImageMagick
-# (in headless) the program's icon.
+# (in headless) the program's icon. Under Wine the dialog face comes from
+# fontconfig: Liberation Sans has the Linux half's widths, and URW's Nimbus
+# Sans, a face of the same widths, a 13-pixel line at 9 pixels, which
+# Liberation Sans has at no size.
 windows=(
   g++-mingw-w64-x86-64-posix
   wine64
+  fonts-liberation
+  fonts-urw-base35
   googletest
   nsis
   cmake

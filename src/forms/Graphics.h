@@ -33,12 +33,17 @@ struct TFont {
 };
 
 // The design's dialog face, "MS Sans Serif", is a bitmap face of six sizes:
-// the one a font is drawn at, by its character height and its cell height
-// (the line pitch) in pixels. A height is served by the smallest size at
-// least as high, the largest serves any higher; none for other faces.
+// the one a font is drawn at, by its character height, its cell height (the
+// line pitch) and its average character width in pixels. A height is served
+// by the smallest size at least as high, the largest serves any higher; none
+// for other faces. Where the face is missing, Liberation Sans (or Arial, its
+// metric twin) at StandIn pixels gives the widths the designs were laid out
+// with.
 struct TBitmapSize {
     int Character;
     int Cell;
+    int Average;
+    int StandIn;
 };
 std::optional<TBitmapSize> DialogFaceSize(const TFont& font);
 

@@ -3,8 +3,13 @@
 // and what state is left for the next frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "GLRecorder.h"
 #include "MyRenderer.h"

@@ -70,14 +70,8 @@ Fl_Font Face(const TFont& font) {
 
 Fl_Fontsize Size(const TFont& font) {
     int pixels = font.Height < 0 ? -font.Height : font.Height;
-    // The dialog face is drawn at its bitmap sizes. The smallest, the
-    // 8-point face, is drawn at 10 pixels: the same 13-pixel line pitch as
-    // 11, and the width the designs were laid out for (the key summary's
-    // lines fit its memo).
-    if (auto size = DialogFaceSize(font)) {
-        pixels = size->Character == 11 ? 10 : size->Character;
-        return StandInSize(Face(font), pixels, DisplayScale());
-    }
+    // The dialog face is drawn at the size that stands in for its bitmap size.
+    if (auto size = DialogFaceSize(font)) return StandInSize(Face(font), size->StandIn, DisplayScale());
     // Xft draws the face at the scaled size itself: sharp, never stretched.
     return std::max(Scaled(pixels, DisplayScale()), 1);
 }

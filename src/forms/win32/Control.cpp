@@ -113,9 +113,10 @@ int TControl::Height() const {
     return Unscaled(top + r.bottom - r.top, parent_->ChildScaleY()) - Unscaled(top, parent_->ChildScaleY());
 }
 
-// A moved child repaints instead of having its pixels copied. Under Wine the
-// copy over the GL window can wait in the X11 driver for an exposure event
-// that never comes, and the program hangs; on Windows it only saves a blit.
+// A moved child repaints instead of having its pixels copied. Under Wine 8
+// the copy over the GL window can wait in the X11 driver for an exposure
+// event that never comes, and the program hangs (Wine 10 copies fine); on
+// Windows it only saves a blit.
 void TControl::SetBounds(int left, int top, int width, int height) {
     bool resized = width != Width() || height != Height();
     width = std::max(width, 0);

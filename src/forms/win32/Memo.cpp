@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Memo.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -23,6 +24,30 @@ DWORD EditStyle(bool wordWrap) {
 // A changed line replaces the old one as a selection, which the control's
 // default limit of typed text would cut short.
 void Unlimit(HWND edit) { SendMessageA(edit, EM_SETLIMITTEXT, 0, 0); }
+
+// A drag that selects past the memo's edges would scroll the control onto
+// text the memo hides: Wine 8 and Windows through the control's timer, Wine
+// 10 as the pointer moves. Under Wine, over the GL window, that scroll's copy
+// of the pixels can wait for an exposure event that never comes and hang the
+// program. The pointer is kept over the whole lines and characters in view,
+// where neither scrolls: the drag selects what is in view.
+LPARAM InView(HWND edit, HFONT font, LPARAM l) {
+    RECT r{};
+    SendMessageA(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
+    const win32::FontMetrics metrics = win32::Measure(font);
+    const int pitch = std::max(1, metrics.height);
+    // Past the middle of a character cut by the right edge the caret would
+    // land beyond it.
+    const int right = std::max(int(r.left), int(r.right) - metrics.widest / 2 - 1);
+    // Past the end of a wrapped line the caret stands at the start of the
+    // next, and Wine 10 scrolls to that: the pointer stays above the last
+    // whole line in view.
+    const int lines = std::max(1, int(r.bottom - r.top) / pitch - 1);
+    const int bottom = int(r.top) + lines * pitch - 1;
+    const int x = std::clamp(int(static_cast<short>(LOWORD(l))), int(r.left), right);
+    const int y = std::clamp(int(static_cast<short>(HIWORD(l))), int(r.top), bottom);
+    return MAKELPARAM(x, y);
+}
 
 std::string EditText(const std::string& line) {
     std::string text;
@@ -79,13 +104,10 @@ TMemo::TMemo(TControl* parent)
     : TControl(parent, win32::Native("EDIT", EditStyle(true), 185, 89)),
       lines_(std::make_unique<MemoLines>(this)) {
     Unlimit(Native().hwnd);
-    // The edit's one timer scrolls its own pixels while a drag selects past
-    // its edges. Under Wine, over the GL window, that copy waits in the X11
-    // driver for an exposure event that never comes, and the program hangs.
-    // Without it the drag selects what is in view, which Windows does not mind.
-    Native().handler = [](UINT message, WPARAM, LPARAM, LRESULT& result) {
-        if (message != WM_TIMER) return false;
-        result = 0;
+    Native().handler = [this](UINT message, WPARAM w, LPARAM l, LRESULT& result) {
+        HWND edit = Native().hwnd;
+        if (message != WM_MOUSEMOVE || GetCapture() != edit) return false;
+        result = CallWindowProcA(Native().baseProc, edit, message, w, InView(edit, Native().font, l));
         return true;
     };
     StyleChanged();
@@ -126,6 +148,12 @@ void TMemo::SetWordWrap(bool wrap) {
     lines_->Show();
 }
 
-void TMemo::StyleChanged() { TControl::StyleChanged(); }
+void TMemo::StyleChanged() {
+    TControl::StyleChanged();
+    // A new font brings the control's margins for it, which for a scalable
+    // face are wider than the bitmap face's: the designs fill their memos
+    // to the edge.
+    SendMessageA(Native().hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
+}
 
 }  // namespace forms

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace forms {
 
@@ -84,9 +85,24 @@ NativeControl* Lookup(HWND window);
 // The window's position in its parent's client area.
 POINT PositionInParent(HWND window);
 
+// The font a control draws its text in, made once per face, height and style.
 HFONT Font(const TFont& font);
+// The font for a face at a design height (negative: the character height):
+// the dialog face keeps the design's line pitch and widths whatever face the
+// system gives for it, at the layout's scale.
+HFONT DesignFont(const std::string& name, TFontStyle style, int height, double scale);
 HBRUSH Brush(TColor color);
 inline COLORREF Colour(TColor color) { return color; }  // the same 0x00BBGGRR layout
+// What the system made of a font: its face, cell height, average and
+// widest character, and the width of the printable ASCII characters side by side.
+struct FontMetrics {
+    std::string face;
+    int height = 0;
+    int average = 0;
+    int widest = 0;
+    int extent = 0;
+};
+FontMetrics Measure(HFONT font);
 // The font's cell height: an edit control's line pitch.
 int LineHeight(HFONT font);
 

@@ -33,8 +33,9 @@ class Keys(WineTestCase):
                            what="pHelp alone to be hidden")
                 if hide == "h":
                     # The picture shows where the panel was. Only the first
-                    # time: a panel shown again under Wine keeps the picture's
-                    # last frame on screen, and the walls there hold still.
+                    # time: a panel shown again under Wine 8 keeps the
+                    # picture's last frame on screen, and the walls there hold
+                    # still. Under Wine 10 the drawn cases check every time.
                     wait_until(lambda: self.server.grab(*rect).data != before,
                                what="the picture behind pHelp")
                 self.app.key(show)

@@ -240,18 +240,25 @@ TEST_F(Controls, MemoWrapsOnlyWithWordWrapAndKeepsItsPlaceWhenItChanges) {
     EXPECT_EQ(BottomToTop(Window(form)), (std::vector<HWND>{Window(*under), edit, Window(*over)}));
 }
 
-TEST_F(Controls, MemoLineHeightIsTheFontsCellHeightAndTheDialogFaceComesAtItsBitmapSize) {
+TEST_F(Controls, MemoLineHeightIsTheFontsCellHeightAndTheDialogFaceKeepsItsPitchAndWidths) {
     auto* memo = new TMemo(&form);
     memo->SetFont(TFont{"MS Sans Serif", -8, TFontStyle::Regular, clYellow});
-    HDC dc = GetDC(Window(*memo));
-    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(Window(*memo), WM_GETFONT, 0, 0)));
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
-    ReleaseDC(Window(*memo), dc);
-    EXPECT_EQ(memo->LineHeight(), metrics.tmHeight);
-    // The face's smallest size: 13 pixels a line on Windows, whose bitmap
-    // face it is; Wine's stand-in has other leading.
-    EXPECT_EQ(metrics.tmHeight - metrics.tmInternalLeading, 11);
+    win32::FontMetrics got = win32::Measure(reinterpret_cast<HFONT>(SendMessageA(Window(*memo), WM_GETFONT, 0, 0)));
+    EXPECT_EQ(memo->LineHeight(), got.height);
+    // The face's smallest size has a 13-pixel line, whatever face comes.
+    EXPECT_EQ(got.height, 13) << got.face;
+    if (got.face == "MS Sans Serif") {
+        EXPECT_EQ(got.average, 5);
+        return;
+    }
+    // A stand-in is a twin of the Linux half's face, drawn at its widths at
+    // 10 pixels as near as whole pixels of em allow.
+    EXPECT_THAT(got.face, testing::AnyOf("Liberation Sans", "Arial", "Nimbus Sans"));
+    HFONT tenPixels = CreateFontA(-10, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "Liberation Sans");
+    win32::FontMetrics want = win32::Measure(tenPixels);
+    DeleteObject(tenPixels);
+    EXPECT_NEAR(got.extent, want.extent, want.extent / 10) << got.face;
 }
 
 // ---- scroll bars ----------------------------------------------------------
