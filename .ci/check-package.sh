@@ -41,12 +41,19 @@ in_root "$install_root" "lintian -I -E --pedantic --fail-on error,warning /tmp/$
 # 12's do not), no program linked with them has it, whatever its own objects
 # were compiled with: the control-flow check is then left out, and said so.
 step "hardening-check /usr/bin/dunrel"
-no_cet=()
+skipped_checks=()
 if ! readelf -n "$build_root/usr/lib/x86_64-linux-gnu/Scrt1.o" | grep -q 'IBT, SHSTK'; then
-  no_cet=(--nocfprotection)
+  skipped_checks=(--nocfprotection)
   echo "The build root's Scrt1.o has no IBT/SHSTK property: control-flow protection is not checked."
 fi
-in_root "$install_root" "hardening-check ${no_cet[*]} /usr/bin/dunrel"
+# Branch protection (BTI and PAC) is AArch64's; newer hardening-checks ask for
+# it on every architecture.
+if [[ $(dpkg --print-architecture) != arm64 ]] &&
+  in_root "$install_root" "hardening-check --help" | grep -q -- --nobranchprotection; then
+  skipped_checks+=(--nobranchprotection)
+  echo "Branch protection is AArch64's: not checked on $(dpkg --print-architecture)."
+fi
+in_root "$install_root" "hardening-check ${skipped_checks[*]} /usr/bin/dunrel"
 
 step "the icon theme's index, for the icon cache"
 test -f "$install_root/usr/share/icons/hicolor/index.theme"
