@@ -38,7 +38,7 @@ step "lintian -I -E --pedantic $deb $ddeb"
 in_root "$install_root" "lintian -I -E --pedantic --fail-on error,warning /tmp/$deb /tmp/$ddeb"
 
 # Where the C library's start-up files carry no IBT and SHSTK property (Debian
-# 12's do not), no program linked with them has it, whatever its own objects
+# 12's and 13's do not), no program linked with them has it, whatever its own objects
 # were compiled with: the control-flow check is then left out, and said so.
 step "hardening-check /usr/bin/dunrel"
 skipped_checks=()
@@ -48,8 +48,8 @@ if ! readelf -n "$build_root/usr/lib/x86_64-linux-gnu/Scrt1.o" | grep -q 'IBT, S
 fi
 # Branch protection (BTI and PAC) is AArch64's; newer hardening-checks ask for
 # it on every architecture.
-if [[ $(dpkg --print-architecture) != arm64 ]] &&
-  in_root "$install_root" "hardening-check --help" | grep -q -- --nobranchprotection; then
+usage=$(in_root "$install_root" "hardening-check --help" 2>&1 || true)
+if [[ $(dpkg --print-architecture) != arm64 && $usage == *--nobranchprotection* ]]; then
   skipped_checks+=(--nobranchprotection)
   echo "Branch protection is AArch64's: not checked on $(dpkg --print-architecture)."
 fi
