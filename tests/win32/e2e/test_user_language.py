@@ -16,13 +16,15 @@ CZECH_USER = {"LC_MESSAGES": "cs_CZ.UTF-8"}
 
 class UserLanguage(WineTestCase):
     def texts(self, env):
-        app = self.start_window(env=env)
-        panels, _ = app.panels(self.main)
-        texts = (lines(only_child(panels["pHelp"], KEY_MEMO)),
-                 lines(only_child(only_child(panels["pManual"], REFERENCE_BOX), REFERENCE_MEMO)),
-                 lines(only_child(only_child(panels["pSrc"], LISTING_BOX), LISTING_MEMO)))
-        self.doCleanups()
-        return texts
+        # Each language's program ends before the next starts, also when it fails.
+        try:
+            app = self.start_window(env=env)
+            panels, _ = app.panels(self.main)
+            return (lines(only_child(panels["pHelp"], KEY_MEMO)),
+                    lines(only_child(only_child(panels["pManual"], REFERENCE_BOX), REFERENCE_MEMO)),
+                    lines(only_child(only_child(panels["pSrc"], LISTING_BOX), LISTING_MEMO)))
+        finally:
+            self.doCleanups()
 
     def test_texts_follow_the_display_language(self):
         # The listing is code, the same in every language.

@@ -99,12 +99,23 @@ class WineDunrel:
         return found[0] if found else None
 
     def wait_main_window(self, timeout=START_DEADLINE):
+        probe_failures = []
+
         def ready():
             if self.proc.poll() is not None:
                 raise AssertionError(f"dunrel.exe ended with status {self.proc.returncode}: "
                                      f"{self.stderr.strip()}")
-            return self.main_window()
-        return wait_until(ready, timeout, interval=0.2, what="the main window of dunrel.exe")
+            # On a loaded machine the probe can fail while the program is
+            # still making its windows; it is asked again until the deadline.
+            try:
+                return self.main_window()
+            except AssertionError as e:
+                probe_failures.append(str(e))
+                return None
+        try:
+            return wait_until(ready, timeout, interval=0.2, what="the main window of dunrel.exe")
+        except AssertionError as e:
+            raise AssertionError(f"{e}; the probe's last failures: {probe_failures[-3:]}") from None
 
     def wait_panels(self, timeout=START_DEADLINE):
         """Waits until the main window has a child at every panel's place (the
