@@ -27,7 +27,6 @@
 #include <thread>
 #include <vector>
 
-#include "AllocationCounter.h"
 #include "ChildWindows.h"
 #include "Forms.h"
 #include "FrameProbe.h"

@@ -10,7 +10,8 @@
 #include <chrono>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "CountedAllocations.h"
+#include "MallocCounter.h"
 #include "OpenGL.h"
 #include "OsServices.h"
 
@@ -86,8 +87,8 @@ void Install() {
 
 void Start() {
     count = 0;
-    startNews = AllocationCounter::News();
-    startMallocs = AllocationCounter::Mallocs();
+    startNews = counted::SinceStart().All();
+    startMallocs = MallocCounter::Mallocs();
     startFaults = ProcessFaults();
     startCpuMs = MainThreadCpuMs();
     startTime = Clock::now();
@@ -100,8 +101,8 @@ Figures Stop() {
     const double wallMs = Ms(Clock::now() - startTime);
     const double cpuMs = MainThreadCpuMs() - startCpuMs;
     const long faults = ProcessFaults() - startFaults;
-    const long news = AllocationCounter::News() - startNews;
-    const long mallocs = AllocationCounter::Mallocs() - startMallocs;
+    const long news = counted::SinceStart().All() - startNews;
+    const long mallocs = MallocCounter::Mallocs() - startMallocs;
     const size_t n = std::min(count.load(), kFrames);
     if (n == 0) return f;
     f.frames = long(n);
