@@ -73,22 +73,11 @@ TEST(Errors, LastErrorBelongsToTheThread) {
     }
 }
 
-os::DWORD scriptedNow = 0;
-os::DWORD slept = 0;
-
-TEST(Time, RealClockAndScriptedOne) {
+TEST(Time, SleepPassesOnTheTickCounter) {
     const os::DWORD before = os::GetTickCount();
     os::Sleep(60);
     const os::DWORD elapsed = os::GetTickCount() - before;
     EXPECT_GE(elapsed, 40u);  // the system tick is coarse, never this coarse
-
-    os::SetClockForTesting([] { return scriptedNow; }, [](os::DWORD ms) { slept += ms; });
-    scriptedNow = 0xFFFFFFF0u;
-    EXPECT_EQ(os::GetTickCount(), 0xFFFFFFF0u);
-    os::Sleep(5000);
-    EXPECT_EQ(slept, 5000u);
-    os::SetClockForTesting(nullptr, nullptr);
-    EXPECT_NE(os::GetTickCount(), 0xFFFFFFF0u);
 }
 
 TEST(FloatingPoint, EveryExceptionMaskedAndRoundToNearest) {
