@@ -1,22 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The operating-system services the program calls directly. Handles are
-// opaque; the one tie to the form library is WindowHandle, which takes a
-// form-library window. The Linux half (X11, GLX, POSIX) lives in x11/, the
-// only files of the program that include X11 or GLX headers; the Windows
-// half, in win32/, calls the Win32 functions of the same names.
+// opaque, and no type of a toolkit or a platform appears here: what a half
+// shares with the form layer's half above it (a window's native id, the
+// display) is in that half's own header, x11/include or win32/include. The
+// Linux half (X11, GLX, POSIX) lives in x11/, the only files of the OS layer
+// that include X11 or GLX headers; the Windows half, in win32/, calls the
+// Win32 functions of the same names.
 #pragma once
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-
-#ifdef _WIN32
-struct HWND__;  // a Win32 window: the form layer there works on native windows
-using FormWindow = HWND__;
-#else
-class Fl_Window;
-using FormWindow = Fl_Window;
-#endif
 
 namespace os {
 
@@ -32,10 +26,6 @@ using BOOL = int;
 constexpr int SW_SHOWNORMAL = 1;
 constexpr int SW_SHOWMAXIMIZED = 3;
 
-// The native id of a form-library window. One that has no native window yet
-// is created and shown as `command` says: SW_SHOWMAXIMIZED maps it the first
-// time already as ShowWindow would leave it, never at its design size.
-HWND WindowHandle(FormWindow* window, int command = SW_SHOWNORMAL);
 // SW_SHOWMAXIMIZED: shows the window at once, borderless and covering the
 // screen, still listed in the taskbar; its reported sizes are then the
 // screen's.

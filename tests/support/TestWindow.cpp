@@ -4,7 +4,10 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
+#include "FltkGlue.h"
 #include "Renderer_Class.h"
+// Last: Xlib's macros would rewrite names in the other headers.
+#include "OsX11.h"
 
 void PrepareTestWindowVisual() {
     static const bool prepared = [] {
@@ -30,4 +33,4 @@ TestWindow::~TestWindow() {
     Fl::check();
 }
 
-os::HWND TestWindow::Handle() const { return os::WindowHandle(window_); }
+os::HWND TestWindow::Handle() const { return os::WindowHandle(forms::fltk::Shared(window_)); }

@@ -14,6 +14,10 @@
 
 class Fl_Window;
 
+namespace os {
+struct ToolkitWindow;
+}
+
 namespace forms {
 
 class TForm;
@@ -32,6 +36,9 @@ inline std::unique_ptr<NativeControl> Native(Fl_Widget* widget, Fl_Group* group 
 inline std::unique_ptr<NativeControl> NativeGroup(Fl_Group* group) { return Native(group, group); }
 inline Fl_Widget* Widget(const TControl& control) { return control.Native().widget; }
 Fl_Window* Window(const TForm& form);
+// The window as the OS layer takes it; null for null. Linking it shares
+// FLTK's display with the OS layer.
+os::ToolkitWindow* Shared(Fl_Window* window);
 
 Fl_Color Color(TColor color);
 Fl_Font Face(const TFont& font);

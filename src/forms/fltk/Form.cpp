@@ -7,6 +7,8 @@
 #include "Application.h"
 #include "FltkGlue.h"
 #include "Scale.h"
+// Last: Xlib's macros (None) would rewrite names in the form layer's headers.
+#include "OsX11.h"
 
 namespace forms {
 
@@ -113,7 +115,7 @@ TForm::~TForm() {
 Fl_Window* fltk::Window(const TForm& form) { return static_cast<Fl_Window*>(Widget(form)); }
 
 os::HWND TForm::Handle() {
-    return os::WindowHandle(fltk::Window(*this),
+    return os::WindowHandle(fltk::Shared(fltk::Window(*this)),
                             WindowState == wsMaximized ? os::SW_SHOWMAXIMIZED : os::SW_SHOWNORMAL);
 }
 

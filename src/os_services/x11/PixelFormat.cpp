@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Pixel formats on GLX: the renderable FBConfigs, numbered from 1, matched to
 // a request by closeness the way ChoosePixelFormat does, not by minimums.
-#include <FL/x.H>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -259,10 +258,10 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*) {
 namespace {
 
 // Makes every window from here on use the visual of the format Choose picks
-// for a window; leaves FLTK's own where GLX offers none.
-void UseVisualFor(Display* display, const PIXELFORMATDESCRIPTOR& request) {
-    // Without GLX the windows keep FLTK's visual; creating the context then
-    // reports the missing GLX.
+// for a window; leaves the toolkit's own where GLX offers none.
+void UseVisualFor(Toolkit& toolkit, Display* display, const PIXELFORMATDESCRIPTOR& request) {
+    // Without GLX the windows keep the toolkit's visual; creating the context
+    // then reports the missing GLX.
     const Glx* g = GlxFor(display);
     if (g == nullptr) return;
     PIXELFORMATDESCRIPTOR forWindow = request;
@@ -271,30 +270,31 @@ void UseVisualFor(Display* display, const PIXELFORMATDESCRIPTOR& request) {
     if (format == 0) return;
     XVisualInfo* visual = g->GetVisualFromFBConfig(display, PixelFormats(display)[format - 1].config);
     if (visual == nullptr) return;
-    // Prepared before (or FLTK's own visual already fits): keep the colormap
-    // the windows made so far use.
-    if (fl_visual != nullptr && fl_visual->visualid == visual->visualid) {
+    // Prepared before (or the toolkit's own visual already fits): keep the
+    // colormap the windows made so far use.
+    XVisualInfo* previous = toolkit.WindowVisual();
+    if (previous != nullptr && previous->visualid == visual->visualid) {
         XFree(visual);
         return;
     }
     const int screen = DefaultScreen(display);
+    Colormap colormap;
     if (visual->visual == DefaultVisual(display, screen)) {
-        fl_colormap = DefaultColormap(display, screen);
+        colormap = DefaultColormap(display, screen);
     } else {
         // A palette visual gets a colormap of its own that RealizePalette may write.
         const bool writable = visual->c_class == PseudoColor || visual->c_class == GrayScale;
-        fl_colormap = XCreateColormap(display, RootWindow(display, screen), visual->visual,
-                                      writable ? AllocAll : AllocNone);
+        colormap = XCreateColormap(display, RootWindow(display, screen), visual->visual,
+                                   writable ? AllocAll : AllocNone);
     }
-    // FLTK reads fl_visual whenever it makes a window or draws text; the
-    // one it replaces, FLTK's own or an earlier choice, is no longer read.
-    XVisualInfo* previous = fl_visual;
-    fl_visual = visual;
+    // The toolkit reads the visual whenever it makes a window or draws text;
+    // the one it replaces, its own or an earlier choice, is no longer read.
+    toolkit.UseWindowVisual(visual, colormap);
     if (previous != nullptr) XFree(previous);
 }
 
-// Whether fontconfig knows any font: the windows' texts need one, and
-// FLTK ends the program with words of its own at the first text without.
+// Whether fontconfig knows any font: the windows' texts need one, and a
+// toolkit may end the program with words of its own at the first text without.
 bool FontsFound() {
     if (!FcInit()) return false;
     const FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem);
@@ -312,7 +312,8 @@ void PrepareWindowVisual(const PIXELFORMATDESCRIPTOR& request) {
     bool fontsFound = false;
     {
         std::jthread fonts([&fontsFound] { fontsFound = FontsFound(); });
-        UseVisualFor(display, request);
+        // Without a toolkit no window is made that would take the visual.
+        if (Toolkit* toolkit = SharedToolkit()) UseVisualFor(*toolkit, display, request);
     }
     if (!fontsFound) {
         SetLastError(ERROR_NO_FONTS);

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "OsServices.h"
+#include "OsX11.h"
 
 namespace os {
 
@@ -80,9 +80,12 @@ extern volatile sig_atomic_t lastWords;
 // and the reason in its text.
 Display* ConnectToDisplay();
 
-// The display FLTK uses, opened on first need; null with ERROR_NO_DISPLAY
-// when no X server can be reached.
+// The display the toolkit uses, opened on first need; null with
+// ERROR_NO_DISPLAY when no X server can be reached.
 Display* OpenDisplay();
+
+// The toolkit that makes the program's windows; null while none shares.
+Toolkit* SharedToolkit();
 
 // True when the handle is one this layer made and has not forgotten.
 bool IsDeviceContext(HDC dc);
@@ -120,7 +123,7 @@ struct PixelFormat {
 const std::vector<PixelFormat>& PixelFormats(Display* display);
 
 // Catches the X errors of the requests made while it lives, instead of
-// letting FLTK's handler print them.
+// letting the toolkit's handler print them.
 class XErrorTrap {
 public:
     explicit XErrorTrap(Display* display);
