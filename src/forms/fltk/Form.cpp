@@ -116,7 +116,7 @@ Fl_Window* fltk::Window(const TForm& form) { return static_cast<Fl_Window*>(Widg
 
 os::HWND TForm::Handle() {
     return os::WindowHandle(fltk::Shared(fltk::Window(*this)),
-                            WindowState == wsMaximized ? os::SW_SHOWMAXIMIZED : os::SW_SHOWNORMAL);
+                            WindowState == wsMaximized ? os::SwShowMaximized : os::SwShowNormal);
 }
 
 void TForm::Show() {

@@ -18,7 +18,7 @@ BOOL ShowWindow(HWND handle, int command) {
         ::SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return false;
     }
-    if (command == SW_SHOWMAXIMIZED) {
+    if (command == SwShowMaximized) {
         // A maximised window without caption or frame covers the whole
         // screen; the application-window style keeps it in the taskbar.
         LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);

@@ -176,7 +176,7 @@ bool IsMaximized(Display* display, Toolkit& toolkit, ToolkitWindow* window) {
 HWND WindowHandle(ToolkitWindow* window, int command) {
     Toolkit* shared = SharedToolkit();
     if (window == nullptr || shared == nullptr) {
-        SetLastError(ERROR_INVALID_WINDOW);
+        SetLastError(ErrorInvalidWindow);
         return 0;
     }
     Toolkit& toolkit = *shared;
@@ -185,15 +185,15 @@ HWND WindowHandle(ToolkitWindow* window, int command) {
         if (display == nullptr) return 0;
         // The first map is the one every window manager honours: make it in
         // the window's final form, never at its design size.
-        if (command == SW_SHOWMAXIMIZED) PrepareMaximized(display, toolkit, window);
-        const bool managed = command == SW_SHOWMAXIMIZED && HasWindowManager(display);
+        if (command == SwShowMaximized) PrepareMaximized(display, toolkit, window);
+        const bool managed = command == SwShowMaximized && HasWindowManager(display);
         if (managed) {
             static bool watching = false;
             if (!watching) toolkit.WatchEvents(AskFullScreenOncePlaced);
             watching = true;
         }
         toolkit.Show(window);
-        if (command == SW_SHOWMAXIMIZED) {
+        if (command == SwShowMaximized) {
             KeepInTaskbar(display, toolkit.Id(window));
             if (managed) {
                 DropFixedSize(display, toolkit.Id(window));
@@ -213,10 +213,10 @@ BOOL ShowWindow(HWND handle, int command) {
     Toolkit* toolkit = SharedToolkit();
     ToolkitWindow* window = handle && toolkit ? toolkit->Find(handle) : nullptr;
     if (window == nullptr) {
-        SetLastError(ERROR_INVALID_WINDOW);
+        SetLastError(ErrorInvalidWindow);
         return false;
     }
-    if (command != SW_SHOWMAXIMIZED || IsMaximized(display, *toolkit, window)) {
+    if (command != SwShowMaximized || IsMaximized(display, *toolkit, window)) {
         toolkit->Show(window);
         return true;
     }

@@ -57,8 +57,8 @@ protected:
 void UseToolkit(Toolkit& toolkit);
 
 // The native id of a toolkit window. One that is not shown yet is shown as
-// `command` says: SW_SHOWMAXIMIZED maps it the first time already as
+// `command` says: SwShowMaximized maps it the first time already as
 // ShowWindow would leave it, never at its design size.
-HWND WindowHandle(ToolkitWindow* window, int command = SW_SHOWNORMAL);
+HWND WindowHandle(ToolkitWindow* window, int command = SwShowNormal);
 
 }  // namespace os
