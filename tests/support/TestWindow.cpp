@@ -6,8 +6,6 @@
 
 #include "FltkGlue.h"
 #include "Renderer_Class.h"
-// Last: Xlib's macros would rewrite names in the other headers.
-#include "OsX11.h"
 
 void PrepareTestWindowVisual() {
     static const bool prepared = [] {
@@ -33,4 +31,4 @@ TestWindow::~TestWindow() {
     Fl::check();
 }
 
-os::HWND TestWindow::Handle() const { return os::WindowHandle(forms::fltk::Shared(window_)); }
+os::HWND TestWindow::Handle() const { return forms::fltk::NativeHandle(window_, os::SwShowNormal); }

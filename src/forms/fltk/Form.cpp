@@ -7,8 +7,6 @@
 #include "Application.h"
 #include "FltkGlue.h"
 #include "Scale.h"
-// Last: Xlib's macros (None) would rewrite names in the form layer's headers.
-#include "OsX11.h"
 
 namespace forms {
 
@@ -115,8 +113,8 @@ TForm::~TForm() {
 Fl_Window* fltk::Window(const TForm& form) { return static_cast<Fl_Window*>(Widget(form)); }
 
 os::HWND TForm::Handle() {
-    return os::WindowHandle(fltk::Shared(fltk::Window(*this)),
-                            WindowState == wsMaximized ? os::SwShowMaximized : os::SwShowNormal);
+    return fltk::NativeHandle(fltk::Window(*this),
+                              WindowState == wsMaximized ? os::SwShowMaximized : os::SwShowNormal);
 }
 
 void TForm::Show() {

@@ -17,6 +17,7 @@ namespace forms {
 namespace {
 
 Fl_Window* Of(os::ToolkitWindow* window) { return reinterpret_cast<Fl_Window*>(window); }
+os::ToolkitWindow* Shared(Fl_Window* window) { return reinterpret_cast<os::ToolkitWindow*>(window); }
 
 std::vector<os::EventWatcher> watchers;
 
@@ -39,7 +40,7 @@ public:
         watchers.push_back(watcher);
     }
 
-    os::ToolkitWindow* Find(Window id) override { return fltk::Shared(fl_find(id)); }
+    os::ToolkitWindow* Find(Window id) override { return Shared(fl_find(id)); }
     bool IsTopLevel(os::ToolkitWindow* window) override { return !Of(window)->parent(); }
     bool Shown(os::ToolkitWindow* window) override { return Of(window)->shown(); }
     void Show(os::ToolkitWindow* window) override { Of(window)->show(); }
@@ -68,6 +69,8 @@ const bool shared = [] {
 
 }  // namespace
 
-os::ToolkitWindow* fltk::Shared(Fl_Window* window) { return reinterpret_cast<os::ToolkitWindow*>(window); }
+os::HWND fltk::NativeHandle(Fl_Window* window, int command) {
+    return os::WindowHandle(Shared(window), command);
+}
 
 }  // namespace forms
