@@ -20,7 +20,7 @@ int main() {
         os::PrepareWindowVisual(CGLR::PixelFormatRequest());
     } catch (const os::EOSError& e) {
         // Without a display, or a font, there is no error box to show.
-        if (e.ErrorCode == os::ERROR_NO_DISPLAY || e.ErrorCode == os::ERROR_NO_FONTS) {
+        if (e.ErrorCode == os::ErrorNoDisplay || e.ErrorCode == os::ErrorNoFonts) {
             std::fprintf(stderr, "dunrel: %s\n", os::SysErrorMessage(e.ErrorCode).c_str());
             return 1;
         }

@@ -9,19 +9,17 @@ os::PIXELFORMATDESCRIPTOR DescribeRequest(ContextOptions Options, int ColorBits,
     os::PIXELFORMATDESCRIPTOR pfd{};
     pfd.nSize = sizeof pfd;
     pfd.nVersion = 1;
-    pfd.dwFlags = os::PFD_SUPPORT_OPENGL;
-    if (Options & DoubleBuffered) pfd.dwFlags |= os::PFD_DOUBLEBUFFER;
-    if (Options & GdiCompatible) pfd.dwFlags |= os::PFD_SUPPORT_GDI;
-    if (Options & Stereo) pfd.dwFlags |= os::PFD_STEREO;
-    pfd.iPixelType = os::PFD_TYPE_RGBA;
+    pfd.dwFlags = os::PfdSupportOpenGL;
+    if (Options & DoubleBuffered) pfd.dwFlags |= os::PfdDoubleBuffer;
+    if (Options & GdiCompatible) pfd.dwFlags |= os::PfdSupportGdi;
+    if (Options & Stereo) pfd.dwFlags |= os::PfdStereo;
+    pfd.iPixelType = os::PfdTypeRgba;
     pfd.cColorBits = static_cast<std::uint8_t>(ColorBits);
     pfd.cDepthBits = 32;
     pfd.cStencilBits = static_cast<std::uint8_t>(StencilBits);
     pfd.cAccumBits = static_cast<std::uint8_t>(AccumBits);
     pfd.cAuxBuffers = static_cast<std::uint8_t>(AuxBuffers);
-    pfd.iLayerType = Layer == 0  ? os::PFD_MAIN_PLANE
-                     : Layer > 0 ? os::PFD_OVERLAY_PLANE
-                                 : os::PFD_UNDERLAY_PLANE;
+    pfd.iLayerType = Layer == 0 ? os::PfdMainPlane : Layer > 0 ? os::PfdOverlayPlane : os::PfdUnderlayPlane;
     return pfd;
 }
 
@@ -31,17 +29,17 @@ os::HGLRC CreateGLContext(os::HDC DC, ContextOptions Options, int ColorBits, int
         DescribeRequest(Options, ColorBits, StencilBits, AccumBits, AuxBuffers, Layer);
     switch (os::GetObjectType(DC)) {
     case 0: os::RaiseLastOSError();
-    case os::OBJ_MEMDC:
-    case os::OBJ_METADC:
-    case os::OBJ_ENHMETADC: pfd.dwFlags |= os::PFD_DRAW_TO_BITMAP; break;
-    default: pfd.dwFlags |= os::PFD_DRAW_TO_WINDOW; break;
+    case os::ObjMemDc:
+    case os::ObjMetaDc:
+    case os::ObjEnhMetaDc: pfd.dwFlags |= os::PfdDrawToBitmap; break;
+    default: pfd.dwFlags |= os::PfdDrawToWindow; break;
     }
     if (!EnsureGLLoaded()) os::RaiseLastOSError();
     const int format = os::ChoosePixelFormat(DC, &pfd);
     if (format == 0) os::RaiseLastOSError();
     if (!os::SetPixelFormat(DC, format, &pfd)) os::RaiseLastOSError();
     os::DescribePixelFormat(DC, format, sizeof pfd, &pfd);
-    if (pfd.dwFlags & os::PFD_NEED_PALETTE) BuildLogicalPalette(DC, pfd);
+    if (pfd.dwFlags & os::PfdNeedPalette) BuildLogicalPalette(DC, pfd);
     os::HGLRC context = os::wglCreateLayerContext(DC, Layer);
     if (context == nullptr) os::RaiseLastOSError();
     return context;

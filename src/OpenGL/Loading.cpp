@@ -111,7 +111,7 @@ bool LoadGLLibraries(const char* GLName, const char* GLUName) {
         char text[256];
         std::snprintf(text, sizeof text, os::Translate("The library %s has no entry point %s."),
                       inGLU ? GLUName : GLName, missing);
-        os::SetLastError(os::ERROR_NO_ENTRY_POINT, text);
+        os::SetLastError(os::ErrorNoEntryPoint, text);
         ClearGLEntryPoints();
     }
     // The failed load's error stays the last error for the caller to raise.

@@ -96,7 +96,7 @@ TRenderForm::TRenderForm() {
 TRenderForm::~TRenderForm() = default;
 
 void TRenderForm::FormCreate(forms::TObject*) {
-    os::ShowWindow(Handle(), os::SW_SHOWMAXIMIZED);
+    os::ShowWindow(Handle(), os::SwShowMaximized);
     forms::FormatSettings.DecimalSeparator = '.';
 
     pFPS->SetLeft(ClientWidth() - pFPS->Width());

@@ -1,22 +1,20 @@
 // SPDX-License-Identifier: MIT
 // The operating-system services the program calls directly. Handles are
-// opaque; the one tie to the form library is WindowHandle, which takes a
-// form-library window. The Linux half (X11, GLX, POSIX) lives in x11/, the
-// only files of the program that include X11 or GLX headers; the Windows
-// half, in win32/, calls the Win32 functions of the same names.
+// opaque, and no type of a toolkit or a platform appears here: what a half
+// shares with the form layer's half above it (a window's native id, the
+// display) is in that half's own header, x11/include or win32/include. The
+// Linux half (X11, GLX, POSIX) lives in x11/, the only files of the OS layer
+// that include X11 or GLX headers; the Windows half, in win32/, calls the
+// Win32 functions of the same names. The constants spell Windows' names in
+// mixed case (SwShowMaximized for SW_SHOWMAXIMIZED), so that no windows.h
+// macro rewrites them and the headers may come in any order.
 #pragma once
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
-#ifdef _WIN32
-struct HWND__;  // a Win32 window: the form layer there works on native windows
-using FormWindow = HWND__;
-#else
-class Fl_Window;
-using FormWindow = Fl_Window;
-#endif
+#include "OsErrorCodes.h"
 
 namespace os {
 
@@ -29,14 +27,10 @@ using DWORD = std::uint32_t;
 using BOOL = int;
 
 // ---- windows -------------------------------------------------------------
-constexpr int SW_SHOWNORMAL = 1;
-constexpr int SW_SHOWMAXIMIZED = 3;
+constexpr int SwShowNormal = 1;
+constexpr int SwShowMaximized = 3;
 
-// The native id of a form-library window. One that has no native window yet
-// is created and shown as `command` says: SW_SHOWMAXIMIZED maps it the first
-// time already as ShowWindow would leave it, never at its design size.
-HWND WindowHandle(FormWindow* window, int command = SW_SHOWNORMAL);
-// SW_SHOWMAXIMIZED: shows the window at once, borderless and covering the
+// SwShowMaximized: shows the window at once, borderless and covering the
 // screen, still listed in the taskbar; its reported sizes are then the
 // screen's.
 BOOL ShowWindow(HWND window, int command);
@@ -71,25 +65,25 @@ void* GetProcAddress(HMODULE library, const char* symbol);
 BOOL FreeLibrary(HMODULE library);
 
 // ---- device contexts and pixel formats -----------------------------------
-constexpr DWORD OBJ_DC = 3;
-constexpr DWORD OBJ_MEMDC = 10;
-constexpr DWORD OBJ_METADC = 4;
-constexpr DWORD OBJ_ENHMETADC = 12;
+constexpr DWORD ObjDc = 3;
+constexpr DWORD ObjMemDc = 10;
+constexpr DWORD ObjMetaDc = 4;
+constexpr DWORD ObjEnhMetaDc = 12;
 DWORD GetObjectType(HDC dc);
 
-constexpr DWORD PFD_DOUBLEBUFFER = 0x00000001;
-constexpr DWORD PFD_STEREO = 0x00000002;
-constexpr DWORD PFD_DRAW_TO_WINDOW = 0x00000004;
-constexpr DWORD PFD_DRAW_TO_BITMAP = 0x00000008;
-constexpr DWORD PFD_SUPPORT_GDI = 0x00000010;
-constexpr DWORD PFD_SUPPORT_OPENGL = 0x00000020;
-constexpr DWORD PFD_GENERIC_FORMAT = 0x00000040;
-constexpr DWORD PFD_NEED_PALETTE = 0x00000080;
-constexpr std::uint8_t PFD_TYPE_RGBA = 0;
-constexpr std::uint8_t PFD_TYPE_COLORINDEX = 1;
-constexpr std::int8_t PFD_MAIN_PLANE = 0;
-constexpr std::int8_t PFD_OVERLAY_PLANE = 1;
-constexpr std::int8_t PFD_UNDERLAY_PLANE = -1;
+constexpr DWORD PfdDoubleBuffer = 0x00000001;
+constexpr DWORD PfdStereo = 0x00000002;
+constexpr DWORD PfdDrawToWindow = 0x00000004;
+constexpr DWORD PfdDrawToBitmap = 0x00000008;
+constexpr DWORD PfdSupportGdi = 0x00000010;
+constexpr DWORD PfdSupportOpenGL = 0x00000020;
+constexpr DWORD PfdGenericFormat = 0x00000040;
+constexpr DWORD PfdNeedPalette = 0x00000080;
+constexpr std::uint8_t PfdTypeRgba = 0;
+constexpr std::uint8_t PfdTypeColorIndex = 1;
+constexpr std::int8_t PfdMainPlane = 0;
+constexpr std::int8_t PfdOverlayPlane = 1;
+constexpr std::int8_t PfdUnderlayPlane = -1;
 
 // The Windows layout, 40 bytes.
 struct PIXELFORMATDESCRIPTOR {
@@ -122,7 +116,7 @@ int DescribePixelFormat(HDC dc, int format, unsigned size, PIXELFORMATDESCRIPTOR
 
 // Picks the visual every window of the program is created with: the one
 // ChoosePixelFormat would pick for `request`. Called once before the first
-// window is shown. Raises ERROR_NO_DISPLAY without a display, ERROR_NO_FONTS
+// window is shown. Raises ErrorNoDisplay without a display, ErrorNoFonts
 // when no font is there for the windows' texts.
 void PrepareWindowVisual(const PIXELFORMATDESCRIPTOR& request);
 
@@ -150,32 +144,16 @@ unsigned GetPaletteEntries(HPALETTE palette, unsigned start, unsigned count, PAL
 
 // ---- errors --------------------------------------------------------------
 // The calling thread's last failure: an errno value for a failed system
-// call, or one of the codes below. On Windows it is the system's own code.
+// call, or one of the layer's codes (ErrorNoDisplay, ErrorInvalidParameter,
+// ...), whose values each half gives in its OsErrorCodes.h. On Windows it is
+// the system's own code, and so are the layer's codes for what the system
+// reports.
 DWORD GetLastError();
 void SetLastError(DWORD code);
 // Records a failure with a text of its own, which SysErrorMessage gives for
 // that code until the next failure is recorded.
 void SetLastError(DWORD code, std::string text);
 std::string SysErrorMessage(DWORD code);
-
-constexpr DWORD ERROR_NO_DISPLAY = 0x20000001;          // no X display open
-constexpr DWORD ERROR_INVALID_DC = 0x20000002;          // not a device context of ours
-constexpr DWORD ERROR_LIBRARY_NOT_LOADED = 0x20000003;  // dlopen failed (text: dlerror)
-constexpr DWORD ERROR_NO_GLX = 0x20000004;              // the display has no GLX
-constexpr DWORD ERROR_NO_PIXEL_FORMAT = 0x20000005;     // nothing matches the request
-constexpr DWORD ERROR_PIXEL_FORMAT_NOT_SETTABLE = 0x20000006;
-constexpr DWORD ERROR_CONTEXT_NOT_CREATED = 0x20000007;
-constexpr DWORD ERROR_INVALID_PALETTE = 0x20000008;
-constexpr DWORD ERROR_INVALID_WINDOW = 0x20000009;        // no window of the program has this id
-constexpr DWORD ERROR_INVALID_PIXEL_FORMAT = 0x2000000A;  // no such format, or none set yet
-constexpr DWORD ERROR_INVALID_CONTEXT = 0x2000000B;    // not a rendering context, or unfit for the drawable
-constexpr DWORD ERROR_INVALID_PARAMETER = 0x2000000C;  // a size, depth or count out of range
-constexpr DWORD ERROR_NO_FONTS = 0x2000000E;          // the font configuration lists no font
-#ifdef _WIN32
-constexpr DWORD ERROR_NO_ENTRY_POINT = 127;  // the system's own code for a symbol not found
-#else
-constexpr DWORD ERROR_NO_ENTRY_POINT = 0x2000000D;  // a library lacks a symbol the program calls
-#endif
 
 // The exception a failing OS call is reported with; its message is
 // "System Error.  Code: %d.\n<text>", or "A call to an OS function failed"

@@ -20,7 +20,7 @@ TEST(CreateGLContext, ForTheProgramsRequestOnAWindow) {
     TestWindow window;
     os::HDC dc = os::GetDC(window.Handle());
     ASSERT_NE(dc, nullptr);
-    EXPECT_EQ(os::GetObjectType(dc), os::OBJ_DC);
+    EXPECT_EQ(os::GetObjectType(dc), os::ObjDc);
 
     os::HGLRC context = OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 32, 0, 0, 0, 0);
     ASSERT_NE(context, nullptr);
@@ -28,12 +28,12 @@ TEST(CreateGLContext, ForTheProgramsRequestOnAWindow) {
     ASSERT_NE(OpenGL::GLUHandle, nullptr);
 
     os::PIXELFORMATDESCRIPTOR request = OpenGL::DescribeRequest(OpenGL::DoubleBuffered, 32, 0, 0, 0, 0);
-    EXPECT_EQ(request.dwFlags | os::PFD_DRAW_TO_WINDOW, 0x25u);
+    EXPECT_EQ(request.dwFlags | os::PfdDrawToWindow, 0x25u);
     const int format = os::ChoosePixelFormat(dc, &request);
     os::PIXELFORMATDESCRIPTOR got{};
     ASSERT_GT(os::DescribePixelFormat(dc, format, sizeof got, &got), 0);
     EXPECT_EQ(got.dwFlags & 0x25u, 0x25u);
-    EXPECT_EQ(got.iPixelType, os::PFD_TYPE_RGBA);
+    EXPECT_EQ(got.iPixelType, os::PfdTypeRgba);
     EXPECT_EQ(got.cDepthBits, NearestOfferedDepth(dc, got, 32));
 
     ASSERT_TRUE(os::wglMakeCurrent(dc, context));
@@ -60,15 +60,15 @@ TEST(CreateGLContext, ForTheProgramsRequestOnAWindow) {
 TEST(CreateGLContext, OnAPixmapDrawsToBitmap) {
     os::HDC dc = os::CreateMemoryDC(16, 8, 24);
     ASSERT_NE(dc, nullptr);
-    EXPECT_EQ(os::GetObjectType(dc), os::OBJ_MEMDC);
+    EXPECT_EQ(os::GetObjectType(dc), os::ObjMemDc);
     os::HGLRC context = OpenGL::CreateGLContext(dc, 0, 24, 0, 0, 0, 0);
     ASSERT_NE(context, nullptr);
 
     os::PIXELFORMATDESCRIPTOR request = OpenGL::DescribeRequest(0, 24, 0, 0, 0, 0);
-    request.dwFlags |= os::PFD_DRAW_TO_BITMAP;
+    request.dwFlags |= os::PfdDrawToBitmap;
     os::PIXELFORMATDESCRIPTOR got{};
     os::DescribePixelFormat(dc, os::ChoosePixelFormat(dc, &request), sizeof got, &got);
-    EXPECT_TRUE(got.dwFlags & os::PFD_DRAW_TO_BITMAP);
+    EXPECT_TRUE(got.dwFlags & os::PfdDrawToBitmap);
     EXPECT_EQ(os::GetCurrentPalette(dc), nullptr);  // true colour: no palette
 
     ASSERT_TRUE(os::wglMakeCurrent(dc, context));
@@ -88,7 +88,7 @@ TEST(CreateGLContext, InvalidHandleRaisesBeforeLoading) {
     int notADeviceContext = 0;
     for (os::HDC dc : {static_cast<os::HDC>(nullptr), reinterpret_cast<os::HDC>(&notADeviceContext)}) {
         EXPECT_THAT([dc] { OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 32, 0, 0, 0, 0); },
-                    ThrowsOSError(os::ERROR_INVALID_DC));
+                    ThrowsOSError(os::ErrorInvalidDc));
         EXPECT_EQ(OpenGL::GLHandle, nullptr);
         EXPECT_EQ(OpenGL::GLUHandle, nullptr);
     }
@@ -98,7 +98,7 @@ TEST(CreateGLContext, LayerPlanes) {
     struct Case {
         int layer;
         std::int8_t type;
-    } cases[] = {{0, os::PFD_MAIN_PLANE}, {2, os::PFD_OVERLAY_PLANE}, {-1, os::PFD_UNDERLAY_PLANE}};
+    } cases[] = {{0, os::PfdMainPlane}, {2, os::PfdOverlayPlane}, {-1, os::PfdUnderlayPlane}};
     for (const Case& c : cases)
         EXPECT_EQ(OpenGL::DescribeRequest(0, 32, 0, 0, 0, c.layer).iLayerType, c.type) << c.layer;
 
@@ -106,10 +106,10 @@ TEST(CreateGLContext, LayerPlanes) {
     TestWindow window;
     os::HDC dc = os::GetDC(window.Handle());
     const auto overlay = [dc] { return OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 32, 0, 0, 0, 2); };
-    if (OffersLayer(dc, os::PFD_OVERLAY_PLANE)) {
+    if (OffersLayer(dc, os::PfdOverlayPlane)) {
         EXPECT_NE(overlay(), nullptr);
     } else {
-        EXPECT_THAT(overlay, ThrowsOSError(os::ERROR_NO_PIXEL_FORMAT));
+        EXPECT_THAT(overlay, ThrowsOSError(os::ErrorNoPixelFormat));
     }
 }
 
@@ -118,11 +118,10 @@ TEST(CreateGLContext, RequestFlags) {
         OpenGL::ContextOptions options;
         os::DWORD flags;
     } cases[] = {
-        {0, os::PFD_SUPPORT_OPENGL},
-        {OpenGL::DoubleBuffered, os::PFD_SUPPORT_OPENGL | os::PFD_DOUBLEBUFFER},
-        {OpenGL::GdiCompatible, os::PFD_SUPPORT_OPENGL | os::PFD_SUPPORT_GDI},
-        {OpenGL::Stereo | OpenGL::DoubleBuffered,
-         os::PFD_SUPPORT_OPENGL | os::PFD_STEREO | os::PFD_DOUBLEBUFFER},
+        {0, os::PfdSupportOpenGL},
+        {OpenGL::DoubleBuffered, os::PfdSupportOpenGL | os::PfdDoubleBuffer},
+        {OpenGL::GdiCompatible, os::PfdSupportOpenGL | os::PfdSupportGdi},
+        {OpenGL::Stereo | OpenGL::DoubleBuffered, os::PfdSupportOpenGL | os::PfdStereo | os::PfdDoubleBuffer},
     };
     for (const Case& c : cases) {
         os::PIXELFORMATDESCRIPTOR pfd = OpenGL::DescribeRequest(c.options, 32, 8, 16, 1, 0);

@@ -65,7 +65,7 @@ TEST_F(Loading, GLUMissingReleasesBothAndLeavesTheTableEmpty) {
     EXPECT_EQ(OpenGL::GLHandle, nullptr);
     EXPECT_EQ(OpenGL::GLUHandle, nullptr);
     ExpectAllNull();
-    EXPECT_EQ(os::GetLastError(), os::ERROR_LIBRARY_NOT_LOADED);
+    EXPECT_EQ(os::GetLastError(), os::ErrorLibraryNotLoaded);
     EXPECT_THAT(os::EOSError(os::GetLastError()).what(),
                 HasSubstr("libdunrel-no-such-glu.so.1: cannot open shared object file"));
 }
@@ -120,7 +120,7 @@ TEST_F(Loading, ALibraryLackingACalledEntryIsRefused) {
         EXPECT_EQ(OpenGL::GLHandle, nullptr);
         EXPECT_EQ(OpenGL::GLUHandle, nullptr);
         ExpectAllNull();
-        EXPECT_EQ(os::GetLastError(), os::ERROR_NO_ENTRY_POINT);
+        EXPECT_EQ(os::GetLastError(), os::ErrorNoEntryPoint);
         EXPECT_THAT(os::EOSError(os::GetLastError()).what(), testing::EndsWith("\n" + c.message));
     }
 }
@@ -173,7 +173,7 @@ TEST_F(Loading, ContextCreationRaisesTheLoadError) {
     TestWindow window;
     os::HDC dc = os::GetDC(window.Handle());
     EXPECT_THAT([dc] { OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 32, 0, 0, 0, 0); },
-                ThrowsOSError(os::ERROR_LIBRARY_NOT_LOADED,
+                ThrowsOSError(os::ErrorLibraryNotLoaded,
                               testing::AllOf(testing::StartsWith("System Error.  Code: 536870915.\n"),
                                              HasSubstr(loaderSays))));
     EXPECT_EQ(OpenGL::GLHandle, nullptr);

@@ -12,7 +12,7 @@ namespace {
 os::PIXELFORMATDESCRIPTOR PaletteFormat(int red, int redShift, int green, int greenShift, int blue,
                                         int blueShift) {
     os::PIXELFORMATDESCRIPTOR pfd{};
-    pfd.dwFlags = os::PFD_NEED_PALETTE;
+    pfd.dwFlags = os::PfdNeedPalette;
     pfd.cColorBits = 8;
     pfd.cRedBits = static_cast<std::uint8_t>(red);
     pfd.cRedShift = static_cast<std::uint8_t>(redShift);

@@ -24,7 +24,7 @@ namespace {
 void ExpectNoDisplay(const char* named) {
     EXPECT_THAT(
         [] { os::PrepareWindowVisual(OpenGL::DescribeRequest(OpenGL::DoubleBuffered, 32, 0, 0, 0, 0)); },
-        ThrowsOSError(os::ERROR_NO_DISPLAY, HasSubstr(named)));
+        ThrowsOSError(os::ErrorNoDisplay, HasSubstr(named)));
 }
 
 TEST(PrepareWindowVisual, NoDisplaySetIsReported) {
@@ -43,7 +43,7 @@ TEST(PrepareWindowVisual, NoGLXLeavesTheWindowToOpen) {
     os::HDC dc = os::GetDC(window.Handle());
     ASSERT_NE(dc, nullptr);
     EXPECT_THAT([dc] { OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 32, 0, 0, 0, 0); },
-                ThrowsOSError(os::ERROR_NO_GLX));
+                ThrowsOSError(os::ErrorNoGlx));
 }
 
 // Preparing again, as test programs and a second request do, leaves the
@@ -103,15 +103,15 @@ TEST(ShowWindow, MaximisedCoversTheScreenAtOnce) {
     TestWindow window;
     int x, y, w, h;
     Fl::screen_xywh(x, y, w, h, 0);
-    ASSERT_TRUE(os::ShowWindow(window.Handle(), os::SW_SHOWMAXIMIZED));
+    ASSERT_TRUE(os::ShowWindow(window.Handle(), os::SwShowMaximized));
     EXPECT_EQ(window.Window()->x(), x);
     EXPECT_EQ(window.Window()->y(), y);
     EXPECT_EQ(window.Window()->w(), w);
     EXPECT_EQ(window.Window()->h(), h);
     EXPECT_FALSE(window.Window()->border());
     EXPECT_TRUE(window.Window()->shown());
-    EXPECT_FALSE(os::ShowWindow(0x7fffff, os::SW_SHOWMAXIMIZED));
-    EXPECT_EQ(os::GetLastError(), os::ERROR_INVALID_WINDOW);
+    EXPECT_FALSE(os::ShowWindow(0x7fffff, os::SwShowMaximized));
+    EXPECT_EQ(os::GetLastError(), os::ErrorInvalidWindow);
 }
 
 TEST(DeviceContext, ObjectTypes) {
@@ -122,24 +122,24 @@ TEST(DeviceContext, ObjectTypes) {
         os::HDC dc;
         os::DWORD type;
     } cases[] = {
-        {"window", os::GetDC(window.Handle()), os::OBJ_DC},
-        {"pixmap", os::CreateMemoryDC(8, 8, 24), os::OBJ_MEMDC},
+        {"window", os::GetDC(window.Handle()), os::ObjDc},
+        {"pixmap", os::CreateMemoryDC(8, 8, 24), os::ObjMemDc},
         {"null", nullptr, 0},
         {"stray pointer", reinterpret_cast<os::HDC>(&notOne), 0},
     };
     for (const Case& c : cases) {
         os::SetLastError(0);
         EXPECT_EQ(os::GetObjectType(c.dc), c.type) << c.what;
-        EXPECT_EQ(os::GetLastError(), c.type ? 0 : os::ERROR_INVALID_DC) << c.what;
+        EXPECT_EQ(os::GetLastError(), c.type ? 0 : os::ErrorInvalidDc) << c.what;
     }
     EXPECT_EQ(os::GetDC(0x7fffff), nullptr);
-    EXPECT_EQ(os::GetLastError(), os::ERROR_INVALID_WINDOW);
+    EXPECT_EQ(os::GetLastError(), os::ErrorInvalidWindow);
     EXPECT_EQ(os::CreateMemoryDC(0, 8, 24), nullptr);
 }
 
-os::PIXELFORMATDESCRIPTOR Request(int depthBits, os::DWORD flags = os::PFD_DOUBLEBUFFER) {
+os::PIXELFORMATDESCRIPTOR Request(int depthBits, os::DWORD flags = os::PfdDoubleBuffer) {
     os::PIXELFORMATDESCRIPTOR pfd = OpenGL::DescribeRequest(0, 32, 0, 0, 0, 0);
-    pfd.dwFlags |= os::PFD_DRAW_TO_WINDOW | flags;
+    pfd.dwFlags |= os::PfdDrawToWindow | flags;
     pfd.cDepthBits = static_cast<std::uint8_t>(depthBits);
     return pfd;
 }
@@ -157,16 +157,16 @@ TEST(ChoosePixelFormat, IsTheClosestMatch) {
         os::PIXELFORMATDESCRIPTOR got{};
         ASSERT_GT(os::DescribePixelFormat(dc, format, sizeof got, &got), 0);
         EXPECT_EQ(got.cDepthBits, NearestOfferedDepth(dc, got, asked));
-        EXPECT_TRUE(got.dwFlags & os::PFD_DOUBLEBUFFER);
-        EXPECT_FALSE(got.dwFlags & os::PFD_NEED_PALETTE);
+        EXPECT_TRUE(got.dwFlags & os::PfdDoubleBuffer);
+        EXPECT_FALSE(got.dwFlags & os::PfdNeedPalette);
         EXPECT_EQ(got.cAccumBits, 0);
-        EXPECT_EQ(got.iLayerType, os::PFD_MAIN_PLANE);
-        EXPECT_EQ(got.iPixelType, os::PFD_TYPE_RGBA);
+        EXPECT_EQ(got.iLayerType, os::PfdMainPlane);
+        EXPECT_EQ(got.iPixelType, os::PfdTypeRgba);
     }
     os::PIXELFORMATDESCRIPTOR single = Request(24, 0);
     os::PIXELFORMATDESCRIPTOR got{};
     os::DescribePixelFormat(dc, os::ChoosePixelFormat(dc, &single), sizeof got, &got);
-    EXPECT_FALSE(got.dwFlags & os::PFD_DOUBLEBUFFER);
+    EXPECT_FALSE(got.dwFlags & os::PfdDoubleBuffer);
 }
 
 TEST(SetPixelFormat, OnlyWhatTheDrawableCanTake) {
@@ -181,14 +181,14 @@ TEST(SetPixelFormat, OnlyWhatTheDrawableCanTake) {
 
     for (int bad : {0, -1, count + 1}) {
         EXPECT_FALSE(os::SetPixelFormat(dc, bad, &program)) << bad;
-        EXPECT_EQ(os::GetLastError(), os::ERROR_INVALID_PIXEL_FORMAT) << bad;
+        EXPECT_EQ(os::GetLastError(), os::ErrorInvalidPixelFormat) << bad;
     }
     EXPECT_FALSE(os::SetPixelFormat(dc, visualDiffers, &other));
-    EXPECT_EQ(os::GetLastError(), os::ERROR_PIXEL_FORMAT_NOT_SETTABLE);
+    EXPECT_EQ(os::GetLastError(), os::ErrorPixelFormatNotSettable);
     EXPECT_TRUE(os::SetPixelFormat(dc, fits, &program));
     EXPECT_TRUE(os::SetPixelFormat(dc, fits, &program));
     EXPECT_NE(os::wglCreateLayerContext(dc, 0), nullptr);
-    if (!OffersLayer(dc, os::PFD_OVERLAY_PLANE)) {
+    if (!OffersLayer(dc, os::PfdOverlayPlane)) {
         EXPECT_EQ(os::wglCreateLayerContext(dc, 1), nullptr);
     }
 }

@@ -24,9 +24,9 @@ TEST(EOSError, Messages) {
     } cases[] = {
         {0, "A call to an OS function failed"},
         {ENOENT, "System Error.  Code: 2.\nNo such file or directory"},
-        {os::ERROR_NO_GLX,
+        {os::ErrorNoGlx,
          "System Error.  Code: 536870916.\nThe X display does not support OpenGL (no GLX extension)."},
-        {os::ERROR_INVALID_DC, "System Error.  Code: 536870914.\nThe handle is not a valid device context."},
+        {os::ErrorInvalidDc, "System Error.  Code: 536870914.\nThe handle is not a valid device context."},
     };
     for (const Case& c : cases) {
         os::EOSError e(c.code);
@@ -37,20 +37,20 @@ TEST(EOSError, Messages) {
 
 TEST(EOSError, CarriesTheFailedLoadsOwnText) {
     EXPECT_EQ(os::LoadLibraryA("libdunrel-absent.so.7"), nullptr);
-    ASSERT_EQ(os::GetLastError(), os::ERROR_LIBRARY_NOT_LOADED);
+    ASSERT_EQ(os::GetLastError(), os::ErrorLibraryNotLoaded);
     EXPECT_THAT(
         [] { os::RaiseLastOSError(); },
-        ThrowsOSError(os::ERROR_LIBRARY_NOT_LOADED,
+        ThrowsOSError(os::ErrorLibraryNotLoaded,
                       testing::AllOf(testing::StartsWith("System Error.  Code: 536870915.\n"),
                                      HasSubstr("libdunrel-absent.so.7: cannot open shared object file"))));
 }
 
 TEST(LastError, BelongsToTheCallingThread) {
-    os::SetLastError(os::ERROR_NO_PIXEL_FORMAT);
+    os::SetLastError(os::ErrorNoPixelFormat);
     os::DWORD seen = 1;
     std::thread([&] { seen = os::GetLastError(); }).join();
     EXPECT_EQ(seen, 0u);
-    EXPECT_EQ(os::GetLastError(), os::ERROR_NO_PIXEL_FORMAT);
+    EXPECT_EQ(os::GetLastError(), os::ErrorNoPixelFormat);
 }
 
 // Milliseconds of a steady clock: a pause of 200 ms moves it by at least

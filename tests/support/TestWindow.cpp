@@ -4,6 +4,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
+#include "FltkGlue.h"
 #include "Renderer_Class.h"
 
 void PrepareTestWindowVisual() {
@@ -30,4 +31,4 @@ TestWindow::~TestWindow() {
     Fl::check();
 }
 
-os::HWND TestWindow::Handle() const { return os::WindowHandle(window_); }
+os::HWND TestWindow::Handle() const { return forms::fltk::NativeHandle(window_, os::SwShowNormal); }

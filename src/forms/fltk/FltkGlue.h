@@ -11,6 +11,7 @@
 #include "Classes.h"
 #include "Control.h"
 #include "Graphics.h"
+#include "OsServices.h"
 
 class Fl_Window;
 
@@ -32,6 +33,10 @@ inline std::unique_ptr<NativeControl> Native(Fl_Widget* widget, Fl_Group* group 
 inline std::unique_ptr<NativeControl> NativeGroup(Fl_Group* group) { return Native(group, group); }
 inline Fl_Widget* Widget(const TControl& control) { return control.Native().widget; }
 Fl_Window* Window(const TForm& form);
+// The native id of the window, shown first as `command` says (os::SwShowNormal
+// or os::SwShowMaximized) when it is not shown yet; 0 for null. Linking it
+// shares FLTK's display with the OS layer.
+os::HWND NativeHandle(Fl_Window* window, int command);
 
 Fl_Color Color(TColor color);
 Fl_Font Face(const TFont& font);

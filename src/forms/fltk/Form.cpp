@@ -113,8 +113,8 @@ TForm::~TForm() {
 Fl_Window* fltk::Window(const TForm& form) { return static_cast<Fl_Window*>(Widget(form)); }
 
 os::HWND TForm::Handle() {
-    return os::WindowHandle(fltk::Window(*this),
-                            WindowState == wsMaximized ? os::SW_SHOWMAXIMIZED : os::SW_SHOWNORMAL);
+    return fltk::NativeHandle(fltk::Window(*this),
+                              WindowState == wsMaximized ? os::SwShowMaximized : os::SwShowNormal);
 }
 
 void TForm::Show() {

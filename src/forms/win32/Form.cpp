@@ -142,7 +142,7 @@ os::HWND TForm::Handle() { return os::WindowHandle(Native().hwnd); }
 
 void TForm::Show() {
     // windows.h names the OS layer's show commands as macros of the same values.
-    os::ShowWindow(Handle(), WindowState == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    os::ShowWindow(Handle(), WindowState == wsMaximized ? os::SwShowMaximized : os::SwShowNormal);
     SetForegroundWindow(Native().hwnd);
 }
 

@@ -10,6 +10,7 @@
 #include "Control.h"
 #include "Graphics.h"
 #include "OsServices.h"
+#include "OsWin32.h"
 
 #include <windows.h>
 

@@ -4,9 +4,7 @@
 
 namespace os {
 
-// The Win32 form half creates its windows itself, so there is always a
-// native window and nothing to show here: `command` is the X11 half's.
-HWND WindowHandle(FormWindow* window, int /*command*/) {
+HWND WindowHandle(HWND__* window) {
     if (window == nullptr || !IsWindow(window)) {
         ::SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
@@ -20,7 +18,7 @@ BOOL ShowWindow(HWND handle, int command) {
         ::SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return false;
     }
-    if (command == SW_SHOWMAXIMIZED) {
+    if (command == SwShowMaximized) {
         // A maximised window without caption or frame covers the whole
         // screen; the application-window style keeps it in the taskbar.
         LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);

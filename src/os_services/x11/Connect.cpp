@@ -61,13 +61,13 @@ Display* ConnectToDisplay() {
     // few descriptors at once. Short of them, a server that seemed to refuse
     // the user was only sent no authority.
     if (!caught || !DescriptorsLeft(5)) {
-        SetLastError(ERROR_NO_DISPLAY, DisplayRefused(DisplayRefusal::NoResources, std::strerror(EMFILE)));
+        SetLastError(ErrorNoDisplay, DisplayRefused(DisplayRefusal::NoResources, std::strerror(EMFILE)));
         return nullptr;
     }
     if (!said.empty())
-        SetLastError(ERROR_NO_DISPLAY, DisplayRefused(DisplayRefusal::NotAuthorised, said));
+        SetLastError(ErrorNoDisplay, DisplayRefused(DisplayRefusal::NotAuthorised, said));
     else
-        SetLastError(ERROR_NO_DISPLAY, DisplayRefused(DisplayRefusal::NoServer, ""));
+        SetLastError(ErrorNoDisplay, DisplayRefused(DisplayRefusal::NoServer, ""));
     return nullptr;
 }
 

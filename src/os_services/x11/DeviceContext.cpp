@@ -30,10 +30,10 @@ HDC GetDC(HWND window) {
         if (trap.Error() != 0) ok = 0;
     }
     if (!ok) {
-        SetLastError(ERROR_INVALID_WINDOW);
+        SetLastError(ErrorInvalidWindow);
         return nullptr;
     }
-    HDC dc = NewDeviceContext(display, window, OBJ_DC, attributes.depth);
+    HDC dc = NewDeviceContext(display, window, ObjDc, attributes.depth);
     dc->glxDrawable = window;  // a window draws through GLX as itself
     return dc;
 }
@@ -49,15 +49,15 @@ HDC CreateMemoryDC(int width, int height, int depth) {
         if (trap.Error() != 0) pixmap = 0;
     }
     if (pixmap == 0) {
-        SetLastError(ERROR_INVALID_PARAMETER);
+        SetLastError(ErrorInvalidParameter);
         return nullptr;
     }
-    return NewDeviceContext(display, pixmap, OBJ_MEMDC, depth);
+    return NewDeviceContext(display, pixmap, ObjMemDc, depth);
 }
 
 DWORD GetObjectType(HDC dc) {
     if (!IsDeviceContext(dc)) {
-        SetLastError(ERROR_INVALID_DC);
+        SetLastError(ErrorInvalidDc);
         return 0;
     }
     return dc->kind;

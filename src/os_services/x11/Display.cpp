@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The X display shared with FLTK, X error trapping, and the loss of the server.
+// The X display shared with the toolkit, X error trapping, and the loss of the server.
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <FL/Fl.H>
-#include <FL/Fl_Window.H>
-#include <FL/x.H>
 
 #include <cerrno>
 #include <cstring>
@@ -94,24 +90,27 @@ bool NamesAGoneWindow(const XErrorEvent& event) {
     _exit(1);
 }
 
-// FLTK forgets a window before it destroys it itself, so a top-level window
-// it still knows that the server reports destroyed went by another client.
-int WatchDestroyed(void* event, void*) {
-    const XEvent* e = static_cast<const XEvent*>(event);
-    if (e->type == DestroyNotify && e->xdestroywindow.event == e->xdestroywindow.window) {
-        Fl_Window* window = fl_find(e->xdestroywindow.window);
-        if (window && !window->parent()) DestroyedFromOutside();
+Toolkit* toolkit = nullptr;
+// The connection the layer keeps itself while no toolkit shares one.
+Display* ownConnection = nullptr;
+
+// The toolkit forgets a window before it destroys it itself, so a top-level
+// window it still knows that the server reports destroyed went by another client.
+void WatchDestroyed(const XEvent& event) {
+    if (event.type == DestroyNotify && event.xdestroywindow.event == event.xdestroywindow.window) {
+        ToolkitWindow* window = toolkit->Find(event.xdestroywindow.window);
+        if (window && toolkit->IsTopLevel(window)) DestroyedFromOutside();
     }
-    return 0;
 }
 
 // The program never draws into a window it has destroyed itself, so a
 // window of its own that the server no longer knows was destroyed by
 // another client: nothing can be shown any more. Say so in one line and end,
 // instead of Xlib's dump of the failed request. Handlers may make no
-// requests, so the window is looked up in FLTK's own list.
+// requests, so the window is looked up in the toolkit's own list.
 int ProgramErrors(Display* display, XErrorEvent* event) {
-    if (fl_find(event->resourceid) != nullptr && NamesAGoneWindow(*event)) DestroyedFromOutside();
+    if (toolkit && toolkit->Find(event->resourceid) != nullptr && NamesAGoneWindow(*event))
+        DestroyedFromOutside();
     return otherErrors ? otherErrors(display, event) : 0;
 }
 
@@ -127,8 +126,8 @@ struct Handlers {
 };
 const Handlers handlers;
 
-// What the program watches on the display, once, whoever opened it. FLTK,
-// opening the display itself, sets handlers of its own: ours come back.
+// What the program watches on the display, once, whoever opened it. The
+// toolkit, opening the display itself, may set handlers of its own: ours come back.
 void Watch(Display* display) {
     static bool watching = false;
     if (watching) return;
@@ -136,23 +135,31 @@ void Watch(Display* display) {
     XSetIOErrorHandler(ConnectionLost);
     XSetErrorHandler(ProgramErrors);
     connection = ConnectionNumber(display);
-    Fl::add_system_handler(WatchDestroyed, nullptr);
+    if (toolkit) toolkit->WatchEvents(WatchDestroyed);
     int opcode, firstEvent, firstError;
     if (XQueryExtension(display, "GLX", &opcode, &firstEvent, &firstError)) glxErrorBase = firstError;
 }
 
 }  // namespace
 
+void UseToolkit(Toolkit& shared) { toolkit = &shared; }
+
+Toolkit* SharedToolkit() { return toolkit; }
+
 Display* OpenDisplay() {
-    if (fl_display == nullptr) {
-        // FLTK's own attempt aborts the process when there is no server;
-        // open it here so the failure can be reported.
-        Display* display = ConnectToDisplay();
+    Display* display = toolkit ? toolkit->Connection() : ownConnection;
+    if (display == nullptr) {
+        // A toolkit's own attempt may end the process when there is no
+        // server (FLTK's does); open it here so the failure can be reported.
+        display = ConnectToDisplay();
         if (display == nullptr) return nullptr;
-        fl_open_display(display);
+        if (toolkit)
+            toolkit->AdoptConnection(display);
+        else
+            ownConnection = display;
     }
-    Watch(fl_display);
-    return fl_display;
+    Watch(display);
+    return display;
 }
 
 XErrorTrap::XErrorTrap(Display* display) : display_(display) {

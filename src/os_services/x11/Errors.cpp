@@ -67,19 +67,20 @@ namespace {
 
 std::string StandardText(DWORD code) {
     switch (code) {
-    case ERROR_NO_DISPLAY: return DisplayProblem();
-    case ERROR_INVALID_DC: return Translate("The handle is not a valid device context.");
-    case ERROR_LIBRARY_NOT_LOADED: return Translate("The library could not be loaded.");
-    case ERROR_NO_GLX: return Translate("The X display does not support OpenGL (no GLX extension).");
-    case ERROR_NO_PIXEL_FORMAT: return Translate("No pixel format matches the request.");
-    case ERROR_PIXEL_FORMAT_NOT_SETTABLE: return Translate("The pixel format cannot be set on this device context.");
-    case ERROR_CONTEXT_NOT_CREATED: return Translate("The OpenGL rendering context could not be created.");
-    case ERROR_INVALID_PALETTE: return Translate("The palette is not valid.");
-    case ERROR_INVALID_WINDOW: return Translate("The handle is not a window of this program.");
-    case ERROR_INVALID_PIXEL_FORMAT: return Translate("The pixel format is not valid.");
-    case ERROR_INVALID_CONTEXT: return Translate("The rendering context is not valid for this device context.");
-    case ERROR_INVALID_PARAMETER: return Translate("The parameter is incorrect.");
-    case ERROR_NO_FONTS:
+    case ErrorNoDisplay: return DisplayProblem();
+    case ErrorInvalidDc: return Translate("The handle is not a valid device context.");
+    case ErrorLibraryNotLoaded: return Translate("The library could not be loaded.");
+    case ErrorNoGlx: return Translate("The X display does not support OpenGL (no GLX extension).");
+    case ErrorNoPixelFormat: return Translate("No pixel format matches the request.");
+    case ErrorPixelFormatNotSettable:
+        return Translate("The pixel format cannot be set on this device context.");
+    case ErrorContextNotCreated: return Translate("The OpenGL rendering context could not be created.");
+    case ErrorInvalidPalette: return Translate("The palette is not valid.");
+    case ErrorInvalidWindow: return Translate("The handle is not a window of this program.");
+    case ErrorInvalidPixelFormat: return Translate("The pixel format is not valid.");
+    case ErrorInvalidContext: return Translate("The rendering context is not valid for this device context.");
+    case ErrorInvalidParameter: return Translate("The parameter is incorrect.");
+    case ErrorNoFonts:
         return Translate(
             "No fonts were found: fontconfig lists none. Install a font package (fonts-liberation) or "
             "mend the fontconfig configuration.");

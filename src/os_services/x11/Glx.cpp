@@ -49,7 +49,7 @@ const Glx* GlxFor(Display* display) {
         void* library = dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         if (library == nullptr) {
             const char* why = dlerror();
-            SetLastError(ERROR_LIBRARY_NOT_LOADED, why ? why : "libGL.so.1 could not be loaded.");
+            SetLastError(ErrorLibraryNotLoaded, why ? why : "libGL.so.1 could not be loaded.");
             return nullptr;
         }
         int errorBase = 0, eventBase = 0;
@@ -57,7 +57,7 @@ const Glx* GlxFor(Display* display) {
             BindAll(library, s.functions) && s.functions.QueryExtension(display, &errorBase, &eventBase);
     }
     if (!s.usable || display != s.display) {
-        SetLastError(ERROR_NO_GLX);
+        SetLastError(ErrorNoGlx);
         return nullptr;
     }
     return &s.functions;

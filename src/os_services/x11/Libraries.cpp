@@ -23,7 +23,7 @@ HMODULE LoadLibraryA(const char* fileName) {
     void* library = dlopen(fileName, RTLD_NOW | RTLD_LOCAL | kKeepMapped);
     if (library == nullptr) {
         const char* why = dlerror();
-        SetLastError(ERROR_LIBRARY_NOT_LOADED, why ? why : "The library could not be loaded.");
+        SetLastError(ErrorLibraryNotLoaded, why ? why : "The library could not be loaded.");
     }
     return library;
 }
@@ -41,7 +41,7 @@ BOOL FreeLibrary(HMODULE library) {
     if (library == nullptr) return false;
     if (dlclose(library) != 0) {
         const char* why = dlerror();
-        SetLastError(ERROR_LIBRARY_NOT_LOADED, why ? why : "The library could not be released.");
+        SetLastError(ErrorLibraryNotLoaded, why ? why : "The library could not be released.");
         return false;
     }
     return true;

@@ -14,7 +14,7 @@ bool IsPalette(HPALETTE palette) { return Registry<Palette>::Instance().Holds(pa
 // The colormap of a window whose visual lets colours be stored, and its
 // size; 0 otherwise.
 Colormap WritableColormap(HDC dc, int* size) {
-    if (dc->kind != OBJ_DC) return 0;
+    if (dc->kind != ObjDc) return 0;
     XWindowAttributes attributes;
     {
         XErrorTrap trap(dc->display);
@@ -33,7 +33,7 @@ Colormap WritableColormap(HDC dc, int* size) {
 HPALETTE CreatePalette(const LOGPALETTE* palette) {
     if (palette == nullptr || palette->palVersion != 0x300 || palette->palNumEntries == 0 ||
         palette->palNumEntries > 256) {
-        SetLastError(ERROR_INVALID_PARAMETER);
+        SetLastError(ErrorInvalidParameter);
         return nullptr;
     }
     auto made = std::make_unique<Palette>();
@@ -44,7 +44,7 @@ HPALETTE CreatePalette(const LOGPALETTE* palette) {
 HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL) {
     if (GetObjectType(dc) == 0) return nullptr;
     if (!IsPalette(palette)) {
-        SetLastError(ERROR_INVALID_PALETTE);
+        SetLastError(ErrorInvalidPalette);
         return nullptr;
     }
     HPALETTE previous = dc->palette;
@@ -84,7 +84,7 @@ HPALETTE GetCurrentPalette(HDC dc) {
 
 unsigned GetPaletteEntries(HPALETTE palette, unsigned start, unsigned count, PALETTEENTRY* out) {
     if (!IsPalette(palette)) {
-        SetLastError(ERROR_INVALID_PALETTE);
+        SetLastError(ErrorInvalidPalette);
         return 0;
     }
     const auto& entries = palette->entries;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Pixel formats on GLX: the renderable FBConfigs, numbered from 1, matched to
 // a request by closeness the way ChoosePixelFormat does, not by minimums.
-#include <FL/x.H>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -36,24 +35,24 @@ PixelFormat Describe(const Glx& g, Display* display, GLXFBConfig config, const X
     PIXELFORMATDESCRIPTOR& p = f.pfd;
     p.nSize = sizeof(PIXELFORMATDESCRIPTOR);
     p.nVersion = 1;
-    p.dwFlags = PFD_SUPPORT_OPENGL;
+    p.dwFlags = PfdSupportOpenGL;
     const int drawables = attr(GLX_DRAWABLE_TYPE);
-    if (drawables & GLX_WINDOW_BIT) p.dwFlags |= PFD_DRAW_TO_WINDOW;
-    if (drawables & GLX_PIXMAP_BIT) p.dwFlags |= PFD_DRAW_TO_BITMAP;
-    if (attr(GLX_DOUBLEBUFFER)) p.dwFlags |= PFD_DOUBLEBUFFER;
-    if (attr(GLX_STEREO)) p.dwFlags |= PFD_STEREO;
-    p.iPixelType = (attr(GLX_RENDER_TYPE) & GLX_RGBA_BIT) ? PFD_TYPE_RGBA : PFD_TYPE_COLORINDEX;
+    if (drawables & GLX_WINDOW_BIT) p.dwFlags |= PfdDrawToWindow;
+    if (drawables & GLX_PIXMAP_BIT) p.dwFlags |= PfdDrawToBitmap;
+    if (attr(GLX_DOUBLEBUFFER)) p.dwFlags |= PfdDoubleBuffer;
+    if (attr(GLX_STEREO)) p.dwFlags |= PfdStereo;
+    p.iPixelType = (attr(GLX_RENDER_TYPE) & GLX_RGBA_BIT) ? PfdTypeRgba : PfdTypeColorIndex;
 
     unsigned long redMask = 0, greenMask = 0, blueMask = 0;
     if (visual) {
         f.visualDepth = visual->depth;
         f.visualId = visual->visualid;
-        if (visual->c_class == PseudoColor || visual->c_class == GrayScale) p.dwFlags |= PFD_NEED_PALETTE;
+        if (visual->c_class == PseudoColor || visual->c_class == GrayScale) p.dwFlags |= PfdNeedPalette;
         redMask = visual->red_mask;
         greenMask = visual->green_mask;
         blueMask = visual->blue_mask;
     }
-    if (p.iPixelType == PFD_TYPE_COLORINDEX) p.dwFlags |= PFD_NEED_PALETTE;
+    if (p.iPixelType == PfdTypeColorIndex) p.dwFlags |= PfdNeedPalette;
 
     p.cColorBits = static_cast<std::uint8_t>(attr(GLX_BUFFER_SIZE));
     p.cRedBits = static_cast<std::uint8_t>(attr(GLX_RED_SIZE));
@@ -81,7 +80,7 @@ PixelFormat Describe(const Glx& g, Display* display, GLXFBConfig config, const X
     p.cStencilBits = static_cast<std::uint8_t>(attr(GLX_STENCIL_SIZE));
     p.cAuxBuffers = static_cast<std::uint8_t>(attr(GLX_AUX_BUFFERS));
     f.level = attr(GLX_LEVEL);
-    p.iLayerType = f.level > 0 ? PFD_OVERLAY_PLANE : f.level < 0 ? PFD_UNDERLAY_PLANE : PFD_MAIN_PLANE;
+    p.iLayerType = f.level > 0 ? PfdOverlayPlane : f.level < 0 ? PfdUnderlayPlane : PfdMainPlane;
     f.caveat = attr(GLX_CONFIG_CAVEAT);
     f.samples = attr(GLX_SAMPLES);
     return f;
@@ -125,20 +124,20 @@ bool LayerMatches(std::int8_t wanted, int level) {
 // Lower is closer; LONG_MAX rules the format out.
 long Score(const PixelFormat& f, const PIXELFORMATDESCRIPTOR& want, int screenDepth) {
     const PIXELFORMATDESCRIPTOR& have = f.pfd;
-    constexpr DWORD required = PFD_DRAW_TO_WINDOW | PFD_DRAW_TO_BITMAP | PFD_SUPPORT_OPENGL;
+    constexpr DWORD required = PfdDrawToWindow | PfdDrawToBitmap | PfdSupportOpenGL;
     if ((have.dwFlags & want.dwFlags & required) != (want.dwFlags & required)) return LONG_MAX;
     if (have.iPixelType != want.iPixelType) return LONG_MAX;
     if (!LayerMatches(want.iLayerType, f.level)) return LONG_MAX;
 
     auto distance = [](int a, int b) { return static_cast<long>(std::abs(a - b)); };
     long score = 0;
-    if ((have.dwFlags ^ want.dwFlags) & PFD_DOUBLEBUFFER) score += 10'000'000;
-    if ((have.dwFlags ^ want.dwFlags) & PFD_STEREO) score += 10'000'000;
+    if ((have.dwFlags ^ want.dwFlags) & PfdDoubleBuffer) score += 10'000'000;
+    if ((have.dwFlags ^ want.dwFlags) & PfdStereo) score += 10'000'000;
     if (f.caveat == GLX_SLOW_CONFIG) score += 1'000'000;
     if (f.caveat == GLX_NON_CONFORMANT_CONFIG) score += 100'000;
     // A window of another depth than the screen's needs its own colormap
     // and, with a compositor, is blended with what lies behind it.
-    if ((want.dwFlags & PFD_DRAW_TO_WINDOW) && f.visualDepth != screenDepth) score += 100'000;
+    if ((want.dwFlags & PfdDrawToWindow) && f.visualDepth != screenDepth) score += 100'000;
     if (f.samples > 0) score += 50'000;
     score += 1000 * distance(have.cColorBits, want.cColorBits);
     // The depth buffer: nearest first, the larger of two equally near.
@@ -151,12 +150,12 @@ long Score(const PixelFormat& f, const PIXELFORMATDESCRIPTOR& want, int screenDe
     return score;
 }
 
-// Format n of the display, or null with ERROR_INVALID_PIXEL_FORMAT.
+// Format n of the display, or null with ErrorInvalidPixelFormat.
 const PixelFormat* FormatNumbered(Display* display, int format) {
     const auto& formats = PixelFormats(display);
     if (formats.empty()) return nullptr;
     if (format < 1 || format > static_cast<int>(formats.size())) {
-        SetLastError(ERROR_INVALID_PIXEL_FORMAT);
+        SetLastError(ErrorInvalidPixelFormat);
         return nullptr;
     }
     return &formats[format - 1];
@@ -175,7 +174,7 @@ int Choose(Display* display, const PIXELFORMATDESCRIPTOR& request) {
             best = static_cast<int>(i) + 1;
         }
     }
-    if (best == 0) SetLastError(ERROR_NO_PIXEL_FORMAT);
+    if (best == 0) SetLastError(ErrorNoPixelFormat);
     return best;
 }
 
@@ -188,7 +187,7 @@ const std::vector<PixelFormat>& PixelFormats(Display* display) {
     if (g == nullptr) return none;
     if (described.empty()) {
         described = DescribeAll(*g, display);
-        if (described.empty()) SetLastError(ERROR_NO_PIXEL_FORMAT);
+        if (described.empty()) SetLastError(ErrorNoPixelFormat);
     }
     return described;
 }
@@ -196,7 +195,7 @@ const std::vector<PixelFormat>& PixelFormats(Display* display) {
 int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* request) {
     if (GetObjectType(dc) == 0) return 0;
     if (request == nullptr) {
-        SetLastError(ERROR_INVALID_PARAMETER);
+        SetLastError(ErrorInvalidParameter);
         return 0;
     }
     return Choose(dc->display, *request);
@@ -223,10 +222,10 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*) {
     const PixelFormat& f = *described;
     if (dc->format != 0) {  // as on Windows, a drawable's format is set once
         if (dc->format == format) return true;
-        SetLastError(ERROR_PIXEL_FORMAT_NOT_SETTABLE);
+        SetLastError(ErrorPixelFormatNotSettable);
         return false;
     }
-    if (dc->kind == OBJ_DC) {
+    if (dc->kind == ObjDc) {
         // A window's visual was fixed when it was created.
         XWindowAttributes attributes;
         Status ok;
@@ -236,18 +235,18 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*) {
             if (trap.Error() != 0) ok = 0;
         }
         if (!ok || XVisualIDFromVisual(attributes.visual) != f.visualId) {
-            SetLastError(ERROR_PIXEL_FORMAT_NOT_SETTABLE);
+            SetLastError(ErrorPixelFormatNotSettable);
             return false;
         }
     } else {
-        if (!(f.pfd.dwFlags & PFD_DRAW_TO_BITMAP) || f.visualDepth != dc->depth) {
-            SetLastError(ERROR_PIXEL_FORMAT_NOT_SETTABLE);
+        if (!(f.pfd.dwFlags & PfdDrawToBitmap) || f.visualDepth != dc->depth) {
+            SetLastError(ErrorPixelFormatNotSettable);
             return false;
         }
         XErrorTrap trap(dc->display);
         GLXPixmap pixmap = g->CreatePixmap(dc->display, f.config, dc->drawable, nullptr);
         if (trap.Error() != 0 || pixmap == 0) {
-            SetLastError(ERROR_PIXEL_FORMAT_NOT_SETTABLE);
+            SetLastError(ErrorPixelFormatNotSettable);
             return false;
         }
         dc->glxDrawable = pixmap;
@@ -259,42 +258,43 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*) {
 namespace {
 
 // Makes every window from here on use the visual of the format Choose picks
-// for a window; leaves FLTK's own where GLX offers none.
-void UseVisualFor(Display* display, const PIXELFORMATDESCRIPTOR& request) {
-    // Without GLX the windows keep FLTK's visual; creating the context then
-    // reports the missing GLX.
+// for a window; leaves the toolkit's own where GLX offers none.
+void UseVisualFor(Toolkit& toolkit, Display* display, const PIXELFORMATDESCRIPTOR& request) {
+    // Without GLX the windows keep the toolkit's visual; creating the context
+    // then reports the missing GLX.
     const Glx* g = GlxFor(display);
     if (g == nullptr) return;
     PIXELFORMATDESCRIPTOR forWindow = request;
-    forWindow.dwFlags = (forWindow.dwFlags & ~PFD_DRAW_TO_BITMAP) | PFD_DRAW_TO_WINDOW;
+    forWindow.dwFlags = (forWindow.dwFlags & ~PfdDrawToBitmap) | PfdDrawToWindow;
     const int format = Choose(display, forWindow);
     if (format == 0) return;
     XVisualInfo* visual = g->GetVisualFromFBConfig(display, PixelFormats(display)[format - 1].config);
     if (visual == nullptr) return;
-    // Prepared before (or FLTK's own visual already fits): keep the colormap
-    // the windows made so far use.
-    if (fl_visual != nullptr && fl_visual->visualid == visual->visualid) {
+    // Prepared before (or the toolkit's own visual already fits): keep the
+    // colormap the windows made so far use.
+    XVisualInfo* previous = toolkit.WindowVisual();
+    if (previous != nullptr && previous->visualid == visual->visualid) {
         XFree(visual);
         return;
     }
     const int screen = DefaultScreen(display);
+    Colormap colormap;
     if (visual->visual == DefaultVisual(display, screen)) {
-        fl_colormap = DefaultColormap(display, screen);
+        colormap = DefaultColormap(display, screen);
     } else {
         // A palette visual gets a colormap of its own that RealizePalette may write.
         const bool writable = visual->c_class == PseudoColor || visual->c_class == GrayScale;
-        fl_colormap = XCreateColormap(display, RootWindow(display, screen), visual->visual,
-                                      writable ? AllocAll : AllocNone);
+        colormap = XCreateColormap(display, RootWindow(display, screen), visual->visual,
+                                   writable ? AllocAll : AllocNone);
     }
-    // FLTK reads fl_visual whenever it makes a window or draws text; the
-    // one it replaces, FLTK's own or an earlier choice, is no longer read.
-    XVisualInfo* previous = fl_visual;
-    fl_visual = visual;
+    // The toolkit reads the visual whenever it makes a window or draws text;
+    // the one it replaces, its own or an earlier choice, is no longer read.
+    toolkit.UseWindowVisual(visual, colormap);
     if (previous != nullptr) XFree(previous);
 }
 
-// Whether fontconfig knows any font: the windows' texts need one, and
-// FLTK ends the program with words of its own at the first text without.
+// Whether fontconfig knows any font: the windows' texts need one, and a
+// toolkit may end the program with words of its own at the first text without.
 bool FontsFound() {
     if (!FcInit()) return false;
     const FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem);
@@ -312,10 +312,11 @@ void PrepareWindowVisual(const PIXELFORMATDESCRIPTOR& request) {
     bool fontsFound = false;
     {
         std::jthread fonts([&fontsFound] { fontsFound = FontsFound(); });
-        UseVisualFor(display, request);
+        // Without a toolkit no window is made that would take the visual.
+        if (Toolkit* toolkit = SharedToolkit()) UseVisualFor(*toolkit, display, request);
     }
     if (!fontsFound) {
-        SetLastError(ERROR_NO_FONTS);
+        SetLastError(ErrorNoFonts);
         RaiseLastOSError();
     }
 }

@@ -15,13 +15,13 @@ HGLRC wglCreateLayerContext(HDC dc, int layerPlane) {
     const Glx* g = GlxFor(dc->display);
     if (g == nullptr) return nullptr;
     if (dc->format == 0) {
-        SetLastError(ERROR_INVALID_PIXEL_FORMAT);
+        SetLastError(ErrorInvalidPixelFormat);
         return nullptr;
     }
     const PixelFormat& format = PixelFormats(dc->display)[dc->format - 1];
     // The layer plane of the context must be the one the format lives in.
     if (format.level != layerPlane) {
-        SetLastError(ERROR_CONTEXT_NOT_CREATED);
+        SetLastError(ErrorContextNotCreated);
         return nullptr;
     }
     GLXContext context;
@@ -29,11 +29,11 @@ HGLRC wglCreateLayerContext(HDC dc, int layerPlane) {
         XErrorTrap trap(dc->display);
         context = g->CreateNewContext(
             dc->display, format.config,
-            format.pfd.iPixelType == PFD_TYPE_RGBA ? GLX_RGBA_TYPE : GLX_COLOR_INDEX_TYPE, nullptr, True);
+            format.pfd.iPixelType == PfdTypeRgba ? GLX_RGBA_TYPE : GLX_COLOR_INDEX_TYPE, nullptr, True);
         if (trap.Error() != 0) context = nullptr;
     }
     if (context == nullptr) {
-        SetLastError(ERROR_CONTEXT_NOT_CREATED);
+        SetLastError(ErrorContextNotCreated);
         return nullptr;
     }
     return Registry<RenderingContext>::Instance().Keep(
@@ -48,12 +48,12 @@ BOOL wglMakeCurrent(HDC dc, HGLRC context) {
         return g != nullptr && g->MakeCurrent(display, None, nullptr);
     }
     if (!IsRenderingContext(context)) {
-        SetLastError(ERROR_INVALID_CONTEXT);
+        SetLastError(ErrorInvalidContext);
         return false;
     }
     if (GetObjectType(dc) == 0) return false;
     if (dc->format != context->format) {
-        SetLastError(ERROR_INVALID_PIXEL_FORMAT);
+        SetLastError(ErrorInvalidPixelFormat);
         return false;
     }
     const Glx* g = GlxFor(dc->display);
@@ -61,7 +61,7 @@ BOOL wglMakeCurrent(HDC dc, HGLRC context) {
     XErrorTrap trap(dc->display);
     Bool made = g->MakeCurrent(dc->display, dc->glxDrawable, context->context);
     if (trap.Error() != 0 || !made) {
-        SetLastError(ERROR_INVALID_CONTEXT);
+        SetLastError(ErrorInvalidContext);
         return false;
     }
     return true;
@@ -69,7 +69,7 @@ BOOL wglMakeCurrent(HDC dc, HGLRC context) {
 
 BOOL SwapBuffers(HDC dc) {
     if (GetObjectType(dc) == 0) return false;
-    if (dc->kind != OBJ_DC) return true;  // a pixmap has one buffer
+    if (dc->kind != ObjDc) return true;  // a pixmap has one buffer
     const Glx* g = GlxFor(dc->display);
     if (g == nullptr) return false;
     g->SwapBuffers(dc->display, dc->glxDrawable);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Windows: the native id of an FLTK window, and showing one maximised.
-#include <FL/Fl.H>
-#include <FL/Fl_Window.H>
-#include <FL/x.H>
+// Windows: the native id of a toolkit window, and showing one maximised.
+#include <X11/Xatom.h>
 #include <X11/extensions/Xrandr.h>
 
 #include "X11.h"
@@ -76,29 +74,27 @@ bool CoversTheScreen(Display* display, Window window) {
            attributes.height == HeightOfScreen(attributes.screen);
 }
 
-int AskFullScreenOncePlaced(void* event, void*) {
-    const XEvent* e = static_cast<const XEvent*>(event);
-    if (fullScreenOnMap == 0) return 0;
-    if (e->type == MapNotify && e->xmap.window == fullScreenOnMap) mapped = true;
-    if (!mapped || e->type != ConfigureNotify || e->xconfigure.window != fullScreenOnMap) return 0;
+void AskFullScreenOncePlaced(const XEvent& event) {
+    if (fullScreenOnMap == 0) return;
+    if (event.type == MapNotify && event.xmap.window == fullScreenOnMap) mapped = true;
+    if (!mapped || event.type != ConfigureNotify || event.xconfigure.window != fullScreenOnMap) return;
     const Window window = fullScreenOnMap;
     fullScreenOnMap = 0;
-    Display* display = e->xconfigure.display;
+    Display* display = event.xconfigure.display;
     // Honoured already, the state is left alone: taken off and put back,
     // weston's does not always come back at the screen's size.
-    if (CoversTheScreen(display, window)) return 0;
+    if (CoversTheScreen(display, window)) return;
     const long remove = 0, add = 1, fromApplication = 1;
     const long fullScreen = static_cast<long>(Intern(display, "_NET_WM_STATE_FULLSCREEN"));
     // Asked to add a state it has marked already, awesome does nothing.
     SendToWindowManager(display, window, "_NET_WM_STATE", remove, fullScreen, fromApplication);
     SendToWindowManager(display, window, "_NET_WM_STATE", add, fullScreen, fromApplication);
-    return 0;
 }
 
-// FLTK fixes a window that does not resize at its size through the size
-// hints, and awesome fits a full-screen window to those hints from where its
-// bar pushed it: the window comes out taller by the bar. A full-screen window
-// takes the screen's size, so it goes without them.
+// A toolkit (FLTK, for one) may fix a window that does not resize at its
+// size through the size hints, and awesome fits a full-screen window to those
+// hints from where its bar pushed it: the window comes out taller by the bar.
+// A full-screen window takes the screen's size, so it goes without them.
 void DropFixedSize(Display* display, Window window) {
     XSizeHints* hints = XAllocSizeHints();
     long supplied = 0;
@@ -109,8 +105,8 @@ void DropFixedSize(Display* display, Window window) {
     if (hints) XFree(hints);
 }
 
-// FLTK marks borderless windows as kept out of the taskbar; the program's
-// main window must stay reachable there.
+// A toolkit (FLTK, for one) may mark borderless windows as kept out of the
+// taskbar; the program's main window must stay reachable there.
 void KeepInTaskbar(Display* display, Window window) {
     const long remove = 0, fromApplication = 1;
     SendToWindowManager(display, window, "_NET_WM_STATE", remove,
@@ -118,7 +114,7 @@ void KeepInTaskbar(Display* display, Window window) {
 }
 
 // The part of the display the program covers: on the X screen it runs on
-// (DISPLAY's screen number, where FLTK makes its windows), the primary
+// (DISPLAY's screen number, where the toolkit makes its windows), the primary
 // monitor, or without one the monitor the pointer is on; the whole screen
 // where RandR lists no monitors.
 void ScreenOf(Display* display, int& x, int& y, int& w, int& h) {
@@ -156,79 +152,85 @@ void ScreenOf(Display* display, int& x, int& y, int& w, int& h) {
 // Borderless at the screen's size and, under a window manager, with the
 // full-screen state among its initial properties. Some window managers
 // (weston's) honour that state only when a window is first mapped with it.
-// Without one, FLTK's full-screen would grab the keyboard; the size is enough.
-void PrepareMaximized(Display* display, Fl_Window* window) {
+// Without one, a toolkit's full-screen may grab the keyboard (FLTK's does);
+// the size is enough.
+void PrepareMaximized(Display* display, Toolkit& toolkit, ToolkitWindow* window) {
     int x, y, w, h;
     ScreenOf(display, x, y, w, h);
-    window->border(0);
-    window->resize(x, y, w, h);
-    if (HasWindowManager(display)) window->fullscreen();
+    toolkit.RemoveBorder(window);
+    toolkit.Resize(window, x, y, w, h);
+    if (HasWindowManager(display)) toolkit.MakeFullScreen(window);
 }
 
-bool IsMaximized(Display* display, Fl_Window* window) {
+bool IsMaximized(Display* display, Toolkit& toolkit, ToolkitWindow* window) {
     int x, y, w, h;
     ScreenOf(display, x, y, w, h);
-    return window->shown() && !window->border() && window->x() == x && window->y() == y && window->w() == w &&
-           window->h() == h && (window->fullscreen_active() || !HasWindowManager(display));
+    int wx, wy, ww, wh;
+    toolkit.Bounds(window, wx, wy, ww, wh);
+    return toolkit.Shown(window) && !toolkit.HasBorder(window) && wx == x && wy == y && ww == w && wh == h &&
+           (toolkit.IsFullScreen(window) || !HasWindowManager(display));
 }
 
 }  // namespace
 
-HWND WindowHandle(Fl_Window* window, int command) {
-    if (window == nullptr) {
-        SetLastError(ERROR_INVALID_WINDOW);
+HWND WindowHandle(ToolkitWindow* window, int command) {
+    Toolkit* shared = SharedToolkit();
+    if (window == nullptr || shared == nullptr) {
+        SetLastError(ErrorInvalidWindow);
         return 0;
     }
-    if (!window->shown()) {
+    Toolkit& toolkit = *shared;
+    if (!toolkit.Shown(window)) {
         Display* display = OpenDisplay();
         if (display == nullptr) return 0;
         // The first map is the one every window manager honours: make it in
         // the window's final form, never at its design size.
-        if (command == SW_SHOWMAXIMIZED) PrepareMaximized(display, window);
-        const bool managed = command == SW_SHOWMAXIMIZED && HasWindowManager(display);
+        if (command == SwShowMaximized) PrepareMaximized(display, toolkit, window);
+        const bool managed = command == SwShowMaximized && HasWindowManager(display);
         if (managed) {
             static bool watching = false;
-            if (!watching) Fl::add_system_handler(AskFullScreenOncePlaced, nullptr);
+            if (!watching) toolkit.WatchEvents(AskFullScreenOncePlaced);
             watching = true;
         }
-        window->show();
-        if (command == SW_SHOWMAXIMIZED) {
-            KeepInTaskbar(display, fl_xid(window));
+        toolkit.Show(window);
+        if (command == SwShowMaximized) {
+            KeepInTaskbar(display, toolkit.Id(window));
             if (managed) {
-                DropFixedSize(display, fl_xid(window));
-                fullScreenOnMap = fl_xid(window);
-                Activate(display, fl_xid(window));
+                DropFixedSize(display, toolkit.Id(window));
+                fullScreenOnMap = toolkit.Id(window);
+                Activate(display, toolkit.Id(window));
             } else {
-                TakeFocus(display, fl_xid(window));
+                TakeFocus(display, toolkit.Id(window));
             }
         }
     }
-    return fl_xid(window);
+    return toolkit.Id(window);
 }
 
 BOOL ShowWindow(HWND handle, int command) {
     Display* display = OpenDisplay();
     if (display == nullptr) return false;
-    Fl_Window* window = handle ? fl_find(handle) : nullptr;
+    Toolkit* toolkit = SharedToolkit();
+    ToolkitWindow* window = handle && toolkit ? toolkit->Find(handle) : nullptr;
     if (window == nullptr) {
-        SetLastError(ERROR_INVALID_WINDOW);
+        SetLastError(ErrorInvalidWindow);
         return false;
     }
-    if (command != SW_SHOWMAXIMIZED || IsMaximized(display, window)) {
-        window->show();
+    if (command != SwShowMaximized || IsMaximized(display, *toolkit, window)) {
+        toolkit->Show(window);
         return true;
     }
     // Shown before at another size: the best a running window can do.
     int x, y, w, h;
     ScreenOf(display, x, y, w, h);
-    window->border(0);
-    window->resize(x, y, w, h);
-    window->show();
+    toolkit->RemoveBorder(window);
+    toolkit->Resize(window, x, y, w, h);
+    toolkit->Show(window);
     if (HasWindowManager(display)) {
-        window->fullscreen();
-        window->resize(x, y, w, h);
+        toolkit->MakeFullScreen(window);
+        toolkit->Resize(window, x, y, w, h);
     }
-    KeepInTaskbar(display, fl_xid(window));
+    KeepInTaskbar(display, toolkit->Id(window));
     XSync(display, False);
     return true;
 }

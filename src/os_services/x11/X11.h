@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "OsServices.h"
+#include "OsX11.h"
 
 namespace os {
 
@@ -22,7 +22,7 @@ struct DeviceContext {
     Display* display = nullptr;
     Drawable drawable = 0;        // the X window or pixmap
     GLXDrawable glxDrawable = 0;  // what GLX renders to: the window, or a GLX pixmap
-    DWORD kind = 0;               // OBJ_DC or OBJ_MEMDC
+    DWORD kind = 0;               // ObjDc or ObjMemDc
     int depth = 0;                // a pixmap's depth
     int format = 0;               // the pixel format set on it, 0 before
     HPALETTE palette = nullptr;   // the selected palette
@@ -67,7 +67,7 @@ private:
     std::unordered_map<const T*, std::unique_ptr<T>> objects_;
 };
 
-// Why a display could not be opened, and its text for ERROR_NO_DISPLAY;
+// Why a display could not be opened, and its text for ErrorNoDisplay;
 // `detail` is what the server or the system said.
 enum class DisplayRefusal { NoServer, NotAuthorised, NoResources };
 std::string DisplayRefused(DisplayRefusal why, const std::string& detail);
@@ -76,13 +76,16 @@ std::string DisplayRefused(DisplayRefusal why, const std::string& detail);
 // while the connection's words are caught.
 extern volatile sig_atomic_t lastWords;
 
-// A new connection to the display DISPLAY names; null with ERROR_NO_DISPLAY
+// A new connection to the display DISPLAY names; null with ErrorNoDisplay
 // and the reason in its text.
 Display* ConnectToDisplay();
 
-// The display FLTK uses, opened on first need; null with ERROR_NO_DISPLAY
-// when no X server can be reached.
+// The display the toolkit uses, opened on first need; null with
+// ErrorNoDisplay when no X server can be reached.
 Display* OpenDisplay();
+
+// The toolkit that makes the program's windows; null while none shares.
+Toolkit* SharedToolkit();
 
 // True when the handle is one this layer made and has not forgotten.
 bool IsDeviceContext(HDC dc);
@@ -98,7 +101,7 @@ struct Glx {
     decltype(&::glXSwapBuffers) SwapBuffers;
     decltype(&::glXCreatePixmap) CreatePixmap;
 };
-// Null, with ERROR_NO_GLX or the load error, when GLX cannot be used on
+// Null, with ErrorNoGlx or the load error, when GLX cannot be used on
 // the display.
 const Glx* GlxFor(Display* display);
 
@@ -120,7 +123,7 @@ struct PixelFormat {
 const std::vector<PixelFormat>& PixelFormats(Display* display);
 
 // Catches the X errors of the requests made while it lives, instead of
-// letting FLTK's handler print them.
+// letting the toolkit's handler print them.
 class XErrorTrap {
 public:
     explicit XErrorTrap(Display* display);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "OsServices.h"
+#include "OsWin32.h"
 
 #include <windows.h>
 

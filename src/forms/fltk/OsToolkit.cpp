@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// What FLTK shares with the OS layer's X11 half: its display connection,
+// its windows' visual and colormap, its event stream and its windows.
+// The form layer's headers come before Xlib's, whose macros (None) they use as names.
+#include "FltkGlue.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+
+#include <vector>
+
+#include "OsX11.h"
+
+namespace forms {
+
+namespace {
+
+Fl_Window* Of(os::ToolkitWindow* window) { return reinterpret_cast<Fl_Window*>(window); }
+os::ToolkitWindow* Shared(Fl_Window* window) { return reinterpret_cast<os::ToolkitWindow*>(window); }
+
+std::vector<os::EventWatcher> watchers;
+
+int SeeEvent(void* event, void*) {
+    for (os::EventWatcher watcher : watchers) watcher(*static_cast<const XEvent*>(event));
+    return 0;
+}
+
+class Fltk final : public os::Toolkit {
+public:
+    Display* Connection() override { return fl_display; }
+    void AdoptConnection(Display* display) override { fl_open_display(display); }
+    XVisualInfo* WindowVisual() override { return fl_visual; }
+    void UseWindowVisual(XVisualInfo* visual, Colormap colormap) override {
+        fl_colormap = colormap;
+        fl_visual = visual;
+    }
+    void WatchEvents(os::EventWatcher watcher) override {
+        if (watchers.empty()) Fl::add_system_handler(SeeEvent, nullptr);
+        watchers.push_back(watcher);
+    }
+
+    os::ToolkitWindow* Find(Window id) override { return Shared(fl_find(id)); }
+    bool IsTopLevel(os::ToolkitWindow* window) override { return !Of(window)->parent(); }
+    bool Shown(os::ToolkitWindow* window) override { return Of(window)->shown(); }
+    void Show(os::ToolkitWindow* window) override { Of(window)->show(); }
+    Window Id(os::ToolkitWindow* window) override { return fl_xid(Of(window)); }
+    bool HasBorder(os::ToolkitWindow* window) override { return Of(window)->border(); }
+    void RemoveBorder(os::ToolkitWindow* window) override { Of(window)->border(0); }
+    void Bounds(os::ToolkitWindow* window, int& x, int& y, int& w, int& h) override {
+        x = Of(window)->x();
+        y = Of(window)->y();
+        w = Of(window)->w();
+        h = Of(window)->h();
+    }
+    void Resize(os::ToolkitWindow* window, int x, int y, int w, int h) override {
+        Of(window)->resize(x, y, w, h);
+    }
+    void MakeFullScreen(os::ToolkitWindow* window) override { Of(window)->fullscreen(); }
+    bool IsFullScreen(os::ToolkitWindow* window) override { return Of(window)->fullscreen_active(); }
+};
+
+// Shared before any code of the program runs, so before anything opens the display.
+const bool shared = [] {
+    static Fltk fltk;
+    os::UseToolkit(fltk);
+    return true;
+}();
+
+}  // namespace
+
+os::HWND fltk::NativeHandle(Fl_Window* window, int command) {
+    return os::WindowHandle(Shared(window), command);
+}
+
+}  // namespace forms
