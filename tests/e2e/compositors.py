@@ -29,7 +29,19 @@ shift
 exec "$@"
 """
 
-WESTON = ["weston", "--backend=headless-backend.so", "--xwayland", "--socket=dunrel-wl"]
+# weston on its X11 backend, whose output is a window on a private Xvfb: that
+# gives it a seat, as a user's session has. Its headless backend has none,
+# and weston 14's desktop shell puts a full-screen window back over its
+# output after a new frame only by activating it on each seat: without one
+# the window keeps the place of an ordinary one, below the shell's panel.
+WESTON = ["weston", "--backend=x11-backend.so", "--use-pixman", "--xwayland", "--socket=dunrel-wl"]
+# The private Xvfb that weston's X11 backend draws into, in the namespaces.
+_NESTED_X = r"""
+Xvfb :99 -screen 0 "$1" -nolisten tcp &
+shift
+while [ ! -e /tmp/.X11-unix/X99 ]; do sleep 0.05; done
+DISPLAY=:99 exec "$@"
+"""
 MUTTER = ["dbus-run-session", "--", "mutter", "--wayland", "--headless", "--wayland-display=dunrel-wl"]
 
 
@@ -50,8 +62,10 @@ class Compositor(XServer):
     def __init__(self, argv, size="1280x1024"):
         self.width, self.height = (int(v) for v in size.split("x")[:2])
         self.dir = tempfile.mkdtemp(prefix="dunrel-e2e-")
-        if argv[0] == "weston":
-            argv = [*argv, f"--width={self.width}", f"--height={self.height}"]
+        name = argv[0]
+        if name == "weston":
+            argv = ["sh", "-c", _NESTED_X, "sh", f"{self.width}x{self.height}x24",
+                    *argv, f"--width={self.width}", f"--height={self.height}"]
         else:
             argv = [*argv, "--virtual-monitor", f"{self.width}x{self.height}"]
         self.log_path = os.path.join(self.dir, "compositor.log")
@@ -66,9 +80,9 @@ class Compositor(XServer):
         self.env = dict(os.environ, XDG_RUNTIME_DIR=os.path.join(self.dir, "run"))
         self.env.pop("XAUTHORITY", None)
         self.env.pop("WAYLAND_DISPLAY", None)
-        self.display = wait_until(self._announced_display, what=f"{argv[0]}'s X display")
+        self.display = wait_until(self._announced_display, what=f"{name}'s X display")
         self.env["DISPLAY"] = self.display
-        if argv[0] != "weston":
+        if name != "weston":
             # mutter makes an authority file for its Xwayland.
             run = os.path.join(self.dir, "run")
             auth = wait_until(lambda: [f for f in os.listdir(run) if "Xwaylandauth" in f],
@@ -76,7 +90,7 @@ class Compositor(XServer):
             self.env["XAUTHORITY"] = os.path.join(run, auth[0])
         # Programs start once the desktop's window manager runs, as a user's do.
         wait_until(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
-                   what=f"{argv[0]}'s window manager on {self.display}")
+                   what=f"{name}'s window manager on {self.display}")
 
     def _announced_display(self):
         if self.xvfb.poll() is not None:

@@ -4,9 +4,7 @@ times in a row: whether the full-screen request is honoured used to depend
 on how the compositor batched the first requests. Only keys are sent:
 Xwayland 22.1.9 under weston crashes on XTEST pointer motion."""
 
-import re
 import shutil
-import subprocess
 import unittest
 
 from compositors import MUTTER, WESTON, Compositor, namespaces_available
@@ -62,24 +60,9 @@ class UnderCompositor:
                 self.check_one_start()
 
 
-def weston_major():
-    """weston's major version, 0 where it does not say."""
-    found = re.search(r"weston (\d+)\.", subprocess.run(["weston", "--version"], capture_output=True,
-                                                      text=True).stdout)
-    return int(found.group(1)) if found else 0
-
-
 @unittest.skipUnless(shutil.which("weston") and shutil.which("Xwayland"), "weston is not installed")
 class Weston(UnderCompositor, unittest.TestCase):
     ARGV = WESTON
-
-    def setUp(self):
-        # weston 14 (Debian 13) keeps the window below its 32-pixel panel
-        # however full screen is asked for; until that is mended the case
-        # says so rather than failing.
-        if weston_major() >= 14:
-            self.skipTest(f"weston {weston_major()} places the full-screen window below its panel (known, open)")
-        super().setUp()
 
 
 # mutter adds about 250 MB to a fresh install, so the set-up script leaves

@@ -5,6 +5,10 @@
 //                         descendants, as one JSON array
 //   WindowProbe decimal   the user's decimal separator, as the system gives
 //                         it to every program started with the same locale
+//   WindowProbe memos     every visible edit control of those windows with
+//                         its lines as the control lays them out (wrapped
+//                         where it wraps) and each line's top in its client
+//                         area, as one JSON array
 // Wine's PrintWindow cannot draw another process's window (the device
 // context it passes means nothing there), so pixels come from the X server.
 #include <windows.h>
@@ -96,7 +100,8 @@ std::string Describe(HWND window) {
     return out + "]}";
 }
 
-int ListWindows() {
+// Every visible top-level window.
+std::vector<HWND> VisibleWindows() {
     std::vector<HWND> windows;
     EnumWindows(
         [](HWND window, LPARAM found) -> BOOL {
@@ -104,13 +109,61 @@ int ListWindows() {
             return TRUE;
         },
         LPARAM(&windows));
+    return windows;
+}
+
+int ListWindows() {
     std::string out = "[";
     const char* separator = "";
-    for (HWND window : windows) {
+    for (HWND window : VisibleWindows()) {
         out += separator;
         out += Describe(window);
         separator = ",";
     }
+    out += "]\n";
+    std::fputs(out.c_str(), stdout);
+    return 0;
+}
+
+// A message to the other process's control that passes no pointer.
+LRESULT Ask(HWND window, UINT message, WPARAM w = 0) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(window, message, w, 0, SMTO_ABORTIFHUNG, 2000, &result);
+    return LRESULT(result);
+}
+
+void DescribeMemos(HWND window, std::string& out, const char*& separator) {
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t className[16] = L"";
+        GetClassNameW(child, className, 16);
+        if (IsWindowVisible(child) && lstrcmpiW(className, L"Edit") == 0) {
+            const std::wstring text = Text(child);
+            RECT screen;
+            GetWindowRect(child, &screen);
+            out += separator;
+            out += "{\"hwnd\":" + std::to_string(reinterpret_cast<UINT_PTR>(child)) + ",\"screen\":" + Rect(screen) +
+                   ",\"first\":" + std::to_string(Ask(child, EM_GETFIRSTVISIBLELINE)) + ",\"lines\":[";
+            const LRESULT count = Ask(child, EM_GETLINECOUNT);
+            for (LRESULT i = 0; i < count; ++i) {
+                const std::size_t start = std::size_t(Ask(child, EM_LINEINDEX, WPARAM(i)));
+                const std::size_t length = std::size_t(Ask(child, EM_LINELENGTH, WPARAM(start)));
+                // The top of the line's first character; none for an empty last line.
+                const LRESULT at = Ask(child, EM_POSFROMCHAR, WPARAM(start));
+                out += std::string(i ? "," : "") + "{\"text\":" +
+                       Quoted(Utf8(start <= text.size() ? text.substr(start, length) : std::wstring())) +
+                       ",\"y\":" + (at == -1 ? "null" : std::to_string(short(HIWORD(at)))) + "}";
+            }
+            out += "]}";
+            separator = ",";
+        }
+        DescribeMemos(child, out, separator);
+    }
+}
+
+int ListMemos() {
+    std::string out = "[";
+    const char* separator = "";
+    for (HWND window : VisibleWindows()) DescribeMemos(window, out, separator);
     out += "]\n";
     std::fputs(out.c_str(), stdout);
     return 0;
@@ -140,6 +193,7 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "windows" && argc == 2) return ListWindows();
     if (command == "decimal" && argc == 2) return PrintDecimalSeparator();
-    std::fputs("usage: WindowProbe windows | WindowProbe decimal\n", stderr);
+    if (command == "memos" && argc == 2) return ListMemos();
+    std::fputs("usage: WindowProbe windows | WindowProbe decimal | WindowProbe memos\n", stderr);
     return 2;
 }

@@ -1,17 +1,20 @@
 # SPDX-License-Identifier: MIT
 """The panels of dunrel.exe as drawn on screen: bevels, texts and the rows of
-their lines, read off screenshots and held against the Linux program's rows.
+their lines, read off screenshots and held against the Linux program's rows;
+and the memos' lines as the edit controls lay them out, against the Linux
+program's lines.
 
 Wine 8 draws no child window over a window that OpenGL draws into (the
-panels stay black), so there these cases skip; Wine 10 draws them."""
+panels stay black), so there the drawn cases skip; Wine 10 draws them."""
 
+import json
 import subprocess
 import unittest
 
 import numpy
 
 from wine_harness import PANELS, READOUT, WINE, WineTestCase, descendants, wait_until
-from expected_texts import KEY_SUMMARY, LISTING  # found through the harness's path
+from expected_texts import KEY_SUMMARY, LISTING, REFERENCE  # found through the harness's path
 
 # The Linux program's memo rows: 13 pixels apart, the first line's glyphs
 # starting 3 pixels below the memo's top.
@@ -74,6 +77,30 @@ def child_at(window, rect, class_name=None):
     if len(found) != 1:
         raise AssertionError(f"{len(found)} children at {rect}: {[(c['class'], c['rect']) for c in window['children']]}")
     return found[0]
+
+
+class MemoLines(WineTestCase):
+    """The memos' lines as the edit controls lay them out, on any Wine: no
+    pixels are read."""
+
+    def test_each_memo_lays_out_the_linux_lines_on_the_linux_rows(self):
+        # Wrapped where the control wraps, against the Linux program's lines
+        # (its suite reads them off what it draws, each on its own 13-pixel
+        # row): the same texts, one line each, 13 pixels apart.
+        self.start_window()
+        panels = self.app.panels()[0]
+        memos = {tuple(m["screen"]): m for m in json.loads(self.app.probe("memos"))}
+        for name, rect, expected in (("pHelp", KEY_MEMO, KEY_SUMMARY), ("pSrc", LISTING_BOX, LISTING),
+                                     ("pManual", REFERENCE_BOX, REFERENCE)):
+            with self.subTest(panel=name):
+                memo = child_at(panels[name], rect)
+                if memo["class"].lower() != "edit":  # a scroll box, around its memo
+                    memo = [c for c in memo["children"] if c["class"].lower() == "edit"][0]
+                laid = memos[tuple(memo["screen"])]
+                self.assertEqual([line["text"] for line in laid["lines"]], expected)
+                self.assertEqual(laid["first"], 0)
+                tops = [line["y"] for line in laid["lines"] if line["y"] is not None]
+                self.assertEqual(tops, [PITCH * i for i in range(len(tops))])
 
 
 @unittest.skipIf(WINE_MAJOR < 10, f"Wine {WINE_MAJOR or '?'} draws no child windows over the GL "
@@ -144,7 +171,10 @@ class DrawnPanels(WineTestCase):
         self.assertTrue(len(columns), "no reference text drawn")
         # A line cut by the memo's edge would reach its last columns.
         self.assertLess(bx + int(columns.max()), mx + mwidth - 2, "a reference line runs to the memo's edge")
-        text_rows(shot, (mx, my, mwidth, by + bheight - my))
+        # Ink in the rows of the Linux lines that hold text, and only there.
+        in_view = (by + bheight - my - FIRST_ROW) // PITCH
+        rows = {r for r in text_rows(shot, (mx, my, mwidth, by + bheight - my)) if r < in_view}
+        self.assertEqual(rows, {i for i, line in enumerate(REFERENCE[:in_view]) if line.strip()})
 
     def test_picture_shows_where_a_hidden_panel_was_every_time(self):
         x, y, width, height = self.layout["pHelp"]
