@@ -11,23 +11,51 @@ import signal
 import subprocess
 import tempfile
 
-from harness import XServer, wait_until
+from harness import BINARY, XServer, wait_until
 
-# Runs inside the new namespaces: a private /tmp with the session's folder
-# bound back into it, an X socket folder, and the runtime folder.
+# Runs inside the new namespaces: a private /tmp with the folders that must
+# stay (up to "--": the session's folder $1, those the tests run from) bound
+# back into it, an X socket folder, and the session's runtime folder.
 _SETUP = r"""
 set -e
-exec 3<"$1"
-mount -t tmpfs tmpfs /tmp
-mkdir -p "$1"
-mount --no-canonicalize --bind /proc/self/fd/3 "$1"
-exec 3<&-
-mkdir -m 1777 /tmp/.X11-unix
-mkdir -m 700 "$1/run"
-export XDG_RUNTIME_DIR="$1/run"
+session=$1
 shift
+fd=3
+for dir; do
+  [ "$dir" = -- ] && break
+  eval "exec $fd<\"\$dir\""
+  fd=$((fd + 1))
+done
+mount -t tmpfs tmpfs /tmp
+fd=3
+while [ "$1" != -- ]; do
+  mkdir -p "$1"
+  mount --no-canonicalize --bind /proc/self/fd/$fd "$1"
+  eval "exec $fd<&-"
+  fd=$((fd + 1))
+  shift
+done
+shift
+mkdir -m 1777 /tmp/.X11-unix
+mkdir -m 700 "$session/run"
+export XDG_RUNTIME_DIR="$session/run"
 exec "$@"
 """
+
+# A checkout or build under /tmp would be hidden by the private /tmp.
+_TESTED = [os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+           os.path.dirname(os.path.abspath(BINARY))]
+
+
+def _kept_folders(session):
+    """The folders bound back over the private /tmp, none inside another."""
+    kept = []
+    for folder in sorted([session, *_TESTED], key=len):
+        if (folder == session or folder.startswith("/tmp/")) and not any(
+                folder == k or folder.startswith(k + "/") for k in kept):
+            kept.append(folder)
+    return kept
+
 
 # weston on its X11 backend, whose output is a window on a private Xvfb: that
 # gives it a seat, as a user's session has. Its headless backend has none,
@@ -73,7 +101,7 @@ class Compositor(XServer):
             # A session of its own, so close() ends every process it starts.
             self.xvfb = subprocess.Popen(
                 ["unshare", "-m", "-n", "--propagation", "private", "sh", "-c", _SETUP, "sh",
-                 self.dir, *argv],
+                 self.dir, *_kept_folders(self.dir), "--", *argv],
                 stdout=log, stderr=log, stdin=subprocess.DEVNULL, start_new_session=True,
                 preexec_fn=_end_with_the_test)
         self.wm = None
