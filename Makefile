@@ -83,10 +83,11 @@ package:
 bench:
 	@scripts/install-deps.sh test
 	@$(call CONFIGURE,build-test,Release,ON)
-	@$(call CMAKE_BUILD,build-test) --target dunrel dunrel_bench dunrel_bare dunrel_first_swap
+	@$(call CMAKE_BUILD,build-test) --target dunrel dunrel_bench dunrel_bare dunrel_minimal dunrel_first_swap
 	@scripts/with-xvfb.sh -s 1920x1080x24 -- sh -c 'export DUNREL_BENCH_DISPLAY2=$$DISPLAY \
 	  DUNREL_BENCH_XAUTHORITY2=$$XAUTHORITY; exec scripts/with-xvfb.sh -s 1920x1080x24 -- "$$@"' sh \
-	  build-test/bench/dunrel_bench build-test/dunrel build-test/bench/libdunrel_first_swap.so build-test/bench/dunrel_bare
+	  build-test/bench/dunrel_bench build-test/dunrel build-test/bench/libdunrel_first_swap.so build-test/bench/dunrel_bare \
+	  build-test/bench/dunrel_minimal
 
 # The real program under minutes of random input; prints its memory.
 SOAK_SECONDS ?= 300
