@@ -4,8 +4,16 @@
 #include <FL/Fl.H>
 #include <FL/Fl_PNG_Image.H>
 #include <FL/Fl_Window.H>
+#include <X11/Xlib.h>
+#include <X11/Xresource.h>
 
 #include "FltkGlue.h"
+
+// The program types no text, so it needs no input method. FLTK opens one
+// with the display, and the local one reads the locale's whole compose table
+// and asks the server for a font set, some 15 ms of the start; refused here,
+// FLTK reads keys with XLookupString, which gives every key the program uses.
+extern "C" XIM XOpenIM(Display*, XrmDatabase, char*, char*) { return nullptr; }
 
 namespace forms {
 

@@ -21,6 +21,8 @@ os::ToolkitWindow* Shared(Fl_Window* window) { return reinterpret_cast<os::Toolk
 
 std::vector<os::EventWatcher> watchers;
 
+void Silent(const char*, ...) {}
+
 int SeeEvent(void* event, void*) {
     for (os::EventWatcher watcher : watchers) watcher(*static_cast<const XEvent*>(event));
     return 0;
@@ -29,7 +31,14 @@ int SeeEvent(void* event, void*) {
 class Fltk final : public os::Toolkit {
 public:
     Display* Connection() override { return fl_display; }
-    void AdoptConnection(Display* display) override { fl_open_display(display); }
+    void AdoptConnection(Display* display) override {
+        // The input method is refused (the program types no text); FLTK's
+        // warning about it is nothing the user needs to read.
+        const auto warning = Fl::warning;
+        Fl::warning = Silent;
+        fl_open_display(display);
+        Fl::warning = warning;
+    }
     XVisualInfo* WindowVisual() override { return fl_visual; }
     void UseWindowVisual(XVisualInfo* visual, Colormap colormap) override {
         fl_colormap = colormap;
