@@ -31,6 +31,7 @@ bool Bind(void* library, F& function, const char* name) {
 bool BindAll(void* library, Glx& g) {
     return Bind(library, g.QueryExtension, "glXQueryExtension") &&
            Bind(library, g.GetFBConfigs, "glXGetFBConfigs") &&
+           Bind(library, g.ChooseFBConfig, "glXChooseFBConfig") &&
            Bind(library, g.GetFBConfigAttrib, "glXGetFBConfigAttrib") &&
            Bind(library, g.GetVisualFromFBConfig, "glXGetVisualFromFBConfig") &&
            Bind(library, g.CreateNewContext, "glXCreateNewContext") &&

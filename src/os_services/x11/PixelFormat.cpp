@@ -4,11 +4,15 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <bitset>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <thread>
+#include <unordered_set>
 
 #include "X11.h"
 
@@ -26,12 +30,58 @@ std::uint8_t Shift(unsigned long mask) {
     return mask ? static_cast<std::uint8_t>(std::countr_zero(mask)) : 0;
 }
 
-// The visual is looked up in the screen's list, fetched once for all
-// formats, rather than asked of GLX for each one.
-PixelFormat Describe(const Glx& g, Display* display, GLXFBConfig config, const XVisualInfo* visual) {
-    auto attr = [&](int name) { return Attribute(g, display, config, name); };
-    PixelFormat f;
-    f.config = config;
+// The config attributes a format is described and scored by.
+constexpr int kNames[] = {GLX_DRAWABLE_TYPE, GLX_DOUBLEBUFFER,    GLX_STEREO,          GLX_RENDER_TYPE,
+                          GLX_BUFFER_SIZE,   GLX_RED_SIZE,        GLX_GREEN_SIZE,      GLX_BLUE_SIZE,
+                          GLX_ALPHA_SIZE,    GLX_ACCUM_RED_SIZE,  GLX_ACCUM_GREEN_SIZE, GLX_ACCUM_BLUE_SIZE,
+                          GLX_ACCUM_ALPHA_SIZE, GLX_DEPTH_SIZE,   GLX_STENCIL_SIZE,    GLX_AUX_BUFFERS,
+                          GLX_LEVEL,         GLX_CONFIG_CAVEAT,   GLX_SAMPLES};
+constexpr std::size_t kNameCount = std::size(kNames);
+
+// Every query of a config attribute is a call through the GLX dispatch
+// library, and Mesa finds the config in its list at each one: a few
+// microseconds, for hundreds of configs. So each answer is asked for once,
+// and only when a choice or a description needs it; the answers never change
+// while the display is open.
+struct Answers {
+    std::array<int, kNameCount> value{};
+    std::bitset<kNameCount> known;
+};
+
+// The display's formats, listed once; each described on first need.
+struct Formats {
+    std::vector<PixelFormat> list;
+    std::vector<Answers> answers;
+    std::vector<bool> described;
+    std::vector<XVisualInfo> visuals;  // the screen's, fetched once for all formats
+};
+
+Formats& Listed() {
+    static Formats formats;
+    return formats;
+}
+
+int Answer(const Glx& g, Display* display, std::size_t index, int name) {
+    Formats& formats = Listed();
+    const std::size_t k = static_cast<std::size_t>(std::find(kNames, kNames + kNameCount, name) - kNames);
+    Answers& answers = formats.answers[index];
+    if (!answers.known[k]) {
+        answers.value[k] = Attribute(g, display, formats.list[index].config, name);
+        answers.known[k] = true;
+    }
+    return answers.value[k];
+}
+
+const XVisualInfo* FindVisual(const std::vector<XVisualInfo>& visuals, VisualID id) {
+    for (const XVisualInfo& v : visuals)
+        if (v.visualid == id) return &v;
+    return nullptr;
+}
+
+void Describe(const Glx& g, Display* display, std::size_t index) {
+    PixelFormat& f = Listed().list[index];
+    auto attr = [&](int name) { return Answer(g, display, index, name); };
+    const XVisualInfo* visual = FindVisual(Listed().visuals, f.visualId);
     PIXELFORMATDESCRIPTOR& p = f.pfd;
     p.nSize = sizeof(PIXELFORMATDESCRIPTOR);
     p.nVersion = 1;
@@ -45,8 +95,6 @@ PixelFormat Describe(const Glx& g, Display* display, GLXFBConfig config, const X
 
     unsigned long redMask = 0, greenMask = 0, blueMask = 0;
     if (visual) {
-        f.visualDepth = visual->depth;
-        f.visualId = visual->visualid;
         if (visual->c_class == PseudoColor || visual->c_class == GrayScale) p.dwFlags |= PfdNeedPalette;
         redMask = visual->red_mask;
         greenMask = visual->green_mask;
@@ -83,20 +131,11 @@ PixelFormat Describe(const Glx& g, Display* display, GLXFBConfig config, const X
     p.iLayerType = f.level > 0 ? PfdOverlayPlane : f.level < 0 ? PfdUnderlayPlane : PfdMainPlane;
     f.caveat = attr(GLX_CONFIG_CAVEAT);
     f.samples = attr(GLX_SAMPLES);
-    return f;
 }
 
-const XVisualInfo* FindVisual(const XVisualInfo* visuals, int count, VisualID id) {
-    for (int i = 0; i < count; ++i)
-        if (visuals[i].visualid == id) return &visuals[i];
-    return nullptr;
-}
-
-// Every query of a config attribute is a call through the GLX dispatch
-// library, about a microsecond or two each; the answers never change while
-// the display is open, so the formats are described once.
-std::vector<PixelFormat> DescribeAll(const Glx& g, Display* display) {
-    std::vector<PixelFormat> formats;
+// Only configs with an X visual can back a window or pixmap of ours: two
+// queries a config, and the visual's depth from the screen's list.
+void ListAll(const Glx& g, Display* display, Formats& formats) {
     const int screen = DefaultScreen(display);
     int count = 0;
     GLXFBConfig* configs = g.GetFBConfigs(display, screen, &count);
@@ -104,15 +143,30 @@ std::vector<PixelFormat> DescribeAll(const Glx& g, Display* display) {
     wanted.screen = screen;
     int visualCount = 0;
     XVisualInfo* visuals = XGetVisualInfo(display, VisualScreenMask, &wanted, &visualCount);
+    if (visuals) formats.visuals.assign(visuals, visuals + visualCount);
     for (int i = 0; i < count; ++i) {
-        // Only configs with an X visual can back a window or pixmap of ours.
         const auto id = static_cast<VisualID>(Attribute(g, display, configs[i], GLX_VISUAL_ID));
         if (id == 0 || !Attribute(g, display, configs[i], GLX_X_RENDERABLE)) continue;
-        formats.push_back(Describe(g, display, configs[i], FindVisual(visuals, visualCount, id)));
+        PixelFormat f;
+        f.config = configs[i];
+        f.visualId = id;
+        if (const XVisualInfo* visual = FindVisual(formats.visuals, id)) f.visualDepth = visual->depth;
+        formats.list.push_back(f);
     }
+    formats.answers.assign(formats.list.size(), {});
+    formats.described.assign(formats.list.size(), false);
     if (visuals) XFree(visuals);
     if (configs) XFree(configs);
-    return formats;
+}
+
+// Format index + 1 of the display, described in full.
+const PixelFormat& DescribedFormat(const Glx& g, Display* display, std::size_t index) {
+    Formats& formats = Listed();
+    if (!formats.described[index]) {
+        Describe(g, display, index);
+        formats.described[index] = true;
+    }
+    return formats.list[index];
 }
 
 bool LayerMatches(std::int8_t wanted, int level) {
@@ -121,36 +175,59 @@ bool LayerMatches(std::int8_t wanted, int level) {
     return level == 0;
 }
 
-// Lower is closer; LONG_MAX rules the format out.
-long Score(const PixelFormat& f, const PIXELFORMATDESCRIPTOR& want, int screenDepth) {
-    const PIXELFORMATDESCRIPTOR& have = f.pfd;
-    constexpr DWORD required = PfdDrawToWindow | PfdDrawToBitmap | PfdSupportOpenGL;
-    if ((have.dwFlags & want.dwFlags & required) != (want.dwFlags & required)) return LONG_MAX;
-    if (have.iPixelType != want.iPixelType) return LONG_MAX;
-    if (!LayerMatches(want.iLayerType, f.level)) return LONG_MAX;
-
+// Lower is closer; LONG_MAX rules the format out. Every term is positive or
+// none, so a format whose terms so far reach `bound` cannot be closer than
+// one of that score: its score is then any value from `bound` up, and the
+// rest of it is never asked of GLX. The terms come in the order that rules
+// most formats out soonest; the order changes no full score.
+long Score(const Glx& g, Display* display, std::size_t index, const PIXELFORMATDESCRIPTOR& want,
+           int screenDepth, long bound) {
+    auto attr = [&](int name) { return Answer(g, display, index, name); };
+    // As the description holds them.
+    auto bits = [&](int name) { return static_cast<std::uint8_t>(attr(name)); };
+    const PixelFormat& f = Listed().list[index];
     auto distance = [](int a, int b) { return static_cast<long>(std::abs(a - b)); };
     long score = 0;
-    if ((have.dwFlags ^ want.dwFlags) & PfdDoubleBuffer) score += 10'000'000;
-    if ((have.dwFlags ^ want.dwFlags) & PfdStereo) score += 10'000'000;
-    if (f.caveat == GLX_SLOW_CONFIG) score += 1'000'000;
-    if (f.caveat == GLX_NON_CONFORMANT_CONFIG) score += 100'000;
     // A window of another depth than the screen's needs its own colormap
     // and, with a compositor, is blended with what lies behind it.
     if ((want.dwFlags & PfdDrawToWindow) && f.visualDepth != screenDepth) score += 100'000;
-    if (f.samples > 0) score += 50'000;
-    score += 1000 * distance(have.cColorBits, want.cColorBits);
     // The depth buffer: nearest first, the larger of two equally near.
-    score +=
-        100 * (2 * distance(have.cDepthBits, want.cDepthBits) + (have.cDepthBits < want.cDepthBits ? 1 : 0));
-    if (want.cAlphaBits) score += 100 * distance(have.cAlphaBits, want.cAlphaBits);
-    score += 100 * distance(have.cStencilBits, want.cStencilBits);
-    score += 100 * distance(have.cAccumBits, want.cAccumBits);
-    score += 100 * distance(have.cAuxBuffers, want.cAuxBuffers);
+    const int depth = bits(GLX_DEPTH_SIZE);
+    score += 100 * (2 * distance(depth, want.cDepthBits) + (depth < want.cDepthBits ? 1 : 0));
+    if (score >= bound) return score;
+    score += 100 * distance(bits(GLX_STENCIL_SIZE), want.cStencilBits);
+    if (score >= bound) return score;
+    if (attr(GLX_SAMPLES) > 0) score += 50'000;
+    if (score >= bound) return score;
+    const int accum = bits(GLX_ACCUM_RED_SIZE) + bits(GLX_ACCUM_GREEN_SIZE) + bits(GLX_ACCUM_BLUE_SIZE) +
+                      bits(GLX_ACCUM_ALPHA_SIZE);
+    score += 100 * distance(static_cast<std::uint8_t>(accum), want.cAccumBits);
+    if (score >= bound) return score;
+    score += 1000 * distance(bits(GLX_BUFFER_SIZE), want.cColorBits);
+    if (score >= bound) return score;
+    const int caveat = attr(GLX_CONFIG_CAVEAT);
+    if (caveat == GLX_SLOW_CONFIG) score += 1'000'000;
+    if (caveat == GLX_NON_CONFORMANT_CONFIG) score += 100'000;
+    if (want.cAlphaBits) score += 100 * distance(bits(GLX_ALPHA_SIZE), want.cAlphaBits);
+    score += 100 * distance(bits(GLX_AUX_BUFFERS), want.cAuxBuffers);
+    if (score >= bound) return score;
+    if (bool(attr(GLX_DOUBLEBUFFER)) != bool(want.dwFlags & PfdDoubleBuffer)) score += 10'000'000;
+    if (bool(attr(GLX_STEREO)) != bool(want.dwFlags & PfdStereo)) score += 10'000'000;
+    if (score >= bound) return score;
+
+    // What rules the format out whatever its score.
+    constexpr DWORD required = PfdDrawToWindow | PfdDrawToBitmap | PfdSupportOpenGL;
+    const int drawables = attr(GLX_DRAWABLE_TYPE);
+    const DWORD have = PfdSupportOpenGL | ((drawables & GLX_WINDOW_BIT) ? PfdDrawToWindow : 0) |
+                       ((drawables & GLX_PIXMAP_BIT) ? PfdDrawToBitmap : 0);
+    if ((have & want.dwFlags & required) != (want.dwFlags & required)) return LONG_MAX;
+    const auto type = (attr(GLX_RENDER_TYPE) & GLX_RGBA_BIT) ? PfdTypeRgba : PfdTypeColorIndex;
+    if (type != want.iPixelType) return LONG_MAX;
+    if (!LayerMatches(want.iLayerType, attr(GLX_LEVEL))) return LONG_MAX;
     return score;
 }
 
-// Format n of the display, or null with ErrorInvalidPixelFormat.
+// Format n of the display, described, or null with ErrorInvalidPixelFormat.
 const PixelFormat* FormatNumbered(Display* display, int format) {
     const auto& formats = PixelFormats(display);
     if (formats.empty()) return nullptr;
@@ -158,17 +235,17 @@ const PixelFormat* FormatNumbered(Display* display, int format) {
         SetLastError(ErrorInvalidPixelFormat);
         return nullptr;
     }
-    return &formats[format - 1];
+    return &DescribedFormat(*GlxFor(display), display, static_cast<std::size_t>(format - 1));
 }
 
-int Choose(Display* display, const PIXELFORMATDESCRIPTOR& request) {
-    const auto& formats = PixelFormats(display);
-    if (formats.empty()) return 0;
+// The closest of the formats at these indexes, lowest index on a tie.
+int ChooseAmong(const Glx& g, Display* display, const PIXELFORMATDESCRIPTOR& request,
+                const std::vector<std::size_t>& indexes) {
     const int screenDepth = DefaultDepth(display, DefaultScreen(display));
     int best = 0;
     long bestScore = LONG_MAX;
-    for (std::size_t i = 0; i < formats.size(); ++i) {
-        long score = Score(formats[i], request, screenDepth);
+    for (std::size_t i : indexes) {
+        long score = Score(g, display, i, request, screenDepth, bestScore);
         if (score < bestScore) {
             bestScore = score;
             best = static_cast<int>(i) + 1;
@@ -178,18 +255,73 @@ int Choose(Display* display, const PIXELFORMATDESCRIPTOR& request) {
     return best;
 }
 
+std::vector<std::size_t> AllIndexes(std::size_t count) {
+    std::vector<std::size_t> indexes(count);
+    for (std::size_t i = 0; i < count; ++i) indexes[i] = i;
+    return indexes;
+}
+
+// The formats that can win the request: those the score does not rule out
+// that also match its double buffering and stereo. A mismatch of either
+// costs more than all other terms of a format that matches both can add up
+// to, so when any format matches, the closest one is among them. GLX's own
+// chooser finds them without a query per config; on a main-plane request
+// only, as it takes the level as exact. Empty when none matches.
+std::vector<std::size_t> Contenders(const Glx& g, Display* display, const PIXELFORMATDESCRIPTOR& request) {
+    std::vector<std::size_t> contenders;
+    if (request.iLayerType != PfdMainPlane) return contenders;
+    int drawables = 0;
+    if (request.dwFlags & PfdDrawToWindow) drawables |= GLX_WINDOW_BIT;
+    if (request.dwFlags & PfdDrawToBitmap) drawables |= GLX_PIXMAP_BIT;
+    const int attributes[] = {
+        GLX_X_RENDERABLE,     True,
+        GLX_DRAWABLE_TYPE,    drawables,
+        GLX_RENDER_TYPE,      request.iPixelType == PfdTypeRgba ? GLX_RGBA_BIT : GLX_COLOR_INDEX_BIT,
+        GLX_DOUBLEBUFFER,     (request.dwFlags & PfdDoubleBuffer) ? True : False,
+        GLX_STEREO,           (request.dwFlags & PfdStereo) ? True : False,
+        GLX_LEVEL,            0,
+        GLX_CONFIG_CAVEAT,    static_cast<int>(GLX_DONT_CARE),
+        GLX_TRANSPARENT_TYPE, static_cast<int>(GLX_DONT_CARE),
+        GLX_X_VISUAL_TYPE,    static_cast<int>(GLX_DONT_CARE),
+        None};
+    int count = 0;
+    GLXFBConfig* chosen = g.ChooseFBConfig(display, DefaultScreen(display), attributes, &count);
+    if (chosen == nullptr) return contenders;
+    const std::unordered_set<GLXFBConfig> matching(chosen, chosen + count);
+    XFree(chosen);
+    const auto& formats = Listed().list;
+    for (std::size_t i = 0; i < formats.size(); ++i)
+        if (matching.count(formats[i].config)) contenders.push_back(i);
+    return contenders;
+}
+
+int Choose(Display* display, const PIXELFORMATDESCRIPTOR& request) {
+    const auto& formats = PixelFormats(display);
+    if (formats.empty()) return 0;
+    const Glx& g = *GlxFor(display);
+    const std::vector<std::size_t> contenders = Contenders(g, display, request);
+    if (contenders.empty()) return ChooseAmongAllFormats(display, request);
+    return ChooseAmong(g, display, request, contenders);
+}
+
 }  // namespace
 
 const std::vector<PixelFormat>& PixelFormats(Display* display) {
     static const std::vector<PixelFormat> none;
-    static std::vector<PixelFormat> described;
     const Glx* g = GlxFor(display);
     if (g == nullptr) return none;
-    if (described.empty()) {
-        described = DescribeAll(*g, display);
-        if (described.empty()) SetLastError(ErrorNoPixelFormat);
+    Formats& formats = Listed();
+    if (formats.list.empty()) {
+        ListAll(*g, display, formats);
+        if (formats.list.empty()) SetLastError(ErrorNoPixelFormat);
     }
-    return described;
+    return formats.list;
+}
+
+int ChooseAmongAllFormats(Display* display, const PIXELFORMATDESCRIPTOR& request) {
+    const auto& formats = PixelFormats(display);
+    if (formats.empty()) return 0;
+    return ChooseAmong(*GlxFor(display), display, request, AllIndexes(formats.size()));
 }
 
 int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* request) {

@@ -94,6 +94,7 @@ bool IsDeviceContext(HDC dc);
 struct Glx {
     decltype(&::glXQueryExtension) QueryExtension;
     decltype(&::glXGetFBConfigs) GetFBConfigs;
+    decltype(&::glXChooseFBConfig) ChooseFBConfig;
     decltype(&::glXGetFBConfigAttrib) GetFBConfigAttrib;
     decltype(&::glXGetVisualFromFBConfig) GetVisualFromFBConfig;
     decltype(&::glXCreateNewContext) CreateNewContext;
@@ -117,10 +118,18 @@ struct PixelFormat {
     VisualID visualId = 0;
 };
 
-// The pixel formats of the display, its renderable GLX configs described
-// once and kept: format n at index n - 1. Empty when GLX cannot be used or
-// offers nothing (last error set).
+// The pixel formats of the display, its renderable GLX configs listed once
+// and kept: format n at index n - 1. Only config, visualId and visualDepth
+// are known of every one; the rest of a format is described when it is
+// first chosen among, set or described, so a format read through
+// SetPixelFormat or DescribePixelFormat is whole. Empty when GLX cannot be
+// used or offers nothing (last error set).
 const std::vector<PixelFormat>& PixelFormats(Display* display);
+
+// What ChoosePixelFormat picks, found by describing and scoring every
+// format; ChoosePixelFormat does this only when no format matches the
+// request's buffering.
+int ChooseAmongAllFormats(Display* display, const PIXELFORMATDESCRIPTOR& request);
 
 // Catches the X errors of the requests made while it lives, instead of
 // letting the toolkit's handler print them.
