@@ -335,8 +335,10 @@ static GLXFBConfig ChooseConfig(Display* display, int screen) {
     static const int wanted[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE,
                                  GLX_RGBA_BIT, GLX_DOUBLEBUFFER, True, GLX_BUFFER_SIZE, 32, GLX_STENCIL_SIZE,
                                  0, GLX_CONFIG_CAVEAT, GLX_NONE, None};
-    int n = 0;
+    int n = 0, visualCount = 0;
     GLXFBConfig* configs = glXChooseFBConfig(display, screen, wanted, &n);
+    XVisualInfo screenVisuals = {.screen = screen, .depth = DefaultDepth(display, screen)};
+    XVisualInfo* visuals = XGetVisualInfo(display, VisualScreenMask | VisualDepthMask, &screenVisuals, &visualCount);
     GLXFBConfig best = NULL;
     int bestDepth = -1;
     for (int i = 0; i < n; ++i) {
@@ -344,9 +346,9 @@ static GLXFBConfig ChooseConfig(Display* display, int screen) {
         if (Attribute(display, c, GLX_BUFFER_SIZE) != 32 || Attribute(display, c, GLX_STENCIL_SIZE) != 0 ||
             Attribute(display, c, GLX_SAMPLES) != 0 || Attribute(display, c, GLX_ACCUM_RED_SIZE) != 0)
             continue;
-        XVisualInfo* visual = glXGetVisualFromFBConfig(display, c);
-        const int screenDepth = visual && visual->depth == DefaultDepth(display, screen);
-        if (visual) XFree(visual);
+        const VisualID id = (VisualID)Attribute(display, c, GLX_VISUAL_ID);
+        int screenDepth = 0;
+        for (int v = 0; v < visualCount; ++v) screenDepth |= visuals[v].visualid == id;
         if (!screenDepth) continue;
         const int depth = Attribute(display, c, GLX_DEPTH_SIZE);
         const int distance = abs(depth - 32), bestDistance = abs(bestDepth - 32);
@@ -355,6 +357,7 @@ static GLXFBConfig ChooseConfig(Display* display, int screen) {
             bestDepth = depth;
         }
     }
+    if (visuals) XFree(visuals);
     if (configs) XFree(configs);
     return best;
 }
