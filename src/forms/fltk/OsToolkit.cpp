@@ -8,6 +8,7 @@
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
+#include <iterator>
 #include <vector>
 
 #include "OsX11.h"
@@ -23,6 +24,23 @@ std::vector<os::EventWatcher> watchers;
 
 void Silent(const char*, ...) {}
 
+// FLTK interns these atoms one by one while it opens the display, a round
+// trip to the server each. Asked for together they take one, and Xlib then
+// answers FLTK's own requests from its atom cache.
+void InternAtoms(Display* display) {
+    static const char* const names[] = {
+        "WM_DELETE_WINDOW", "WM_PROTOCOLS", "_MOTIF_WM_HINTS", "TARGETS", "CLIPBOARD", "TIMESTAMP",
+        "PRIMARY_TIMESTAMP", "CLIPBOARD_TIMESTAMP", "XdndAware", "XdndSelection", "XdndEnter", "XdndTypeList",
+        "XdndPosition", "XdndLeave", "XdndDrop", "XdndStatus", "XdndActionCopy", "XdndFinished",
+        "text/uri-list", "text/plain;charset=UTF-8", "text/plain;charset=utf-8", "text/plain", "TEXT",
+        "COMPOUND_TEXT", "UTF8_STRING", "image/bmp", "image/png", "INCR", "_NET_WM_PID", "_NET_WM_NAME",
+        "_NET_WM_ICON_NAME", "_NET_SUPPORTING_WM_CHECK", "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN",
+        "_NET_WM_FULLSCREEN_MONITORS", "_NET_WORKAREA", "_NET_WM_ICON", "_NET_ACTIVE_WINDOW"};
+    constexpr int count = static_cast<int>(std::size(names));
+    Atom atoms[count];
+    XInternAtoms(display, const_cast<char**>(names), count, False, atoms);
+}
+
 int SeeEvent(void* event, void*) {
     for (os::EventWatcher watcher : watchers) watcher(*static_cast<const XEvent*>(event));
     return 0;
@@ -34,6 +52,7 @@ public:
     void AdoptConnection(Display* display) override {
         // The input method is refused (the program types no text); FLTK's
         // warning about it is nothing the user needs to read.
+        InternAtoms(display);
         const auto warning = Fl::warning;
         Fl::warning = Silent;
         fl_open_display(display);
