@@ -117,7 +117,11 @@ void TMemo::StyleChanged() {
     display->textcolor(fltk::Color(Font().Color));
     auto size = DialogFaceSize(Font());
     display->pitch = size ? Scaled(size->Cell, DisplayScale()) : 0;
-    // The display measures its line pitch when the buffer is attached.
+    // The display measures its line pitch when the buffer is attached, with
+    // fl_height(font, size), which sets the current font back afterwards:
+    // made the memo's own first, that is no second font to open (at the
+    // first memo, FLTK's default face at size 0).
+    fl_font(display->textfont(), display->textsize());
     display->buffer(nullptr);
     display->buffer(&lines_->buffer);
 }
