@@ -2,6 +2,7 @@
 // The X display shared with the toolkit, X error trapping, and the loss of the server.
 #include <signal.h>
 #include <sys/socket.h>
+#include <X11/Xresource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -140,6 +141,15 @@ void Watch(Display* display) {
     if (XQueryExtension(display, "GLX", &opcode, &firstEvent, &firstError)) glxErrorBase = firstError;
 }
 
+// Xlib builds a display's resource database at the first XGetDefault and
+// keeps it, but where no resources are set anywhere it keeps none and reads
+// the resource files again at every later call, a dozen of them when Xft
+// opens its first font. An empty database answers those calls the same.
+void KeepResourceDatabase(Display* display) {
+    XGetDefault(display, "dunrel", "");
+    if (XrmGetDatabase(display) == nullptr) XrmSetDatabase(display, XrmGetStringDatabase(""));
+}
+
 }  // namespace
 
 void UseToolkit(Toolkit& shared) { toolkit = &shared; }
@@ -153,6 +163,7 @@ Display* OpenDisplay() {
         // server (FLTK's does); open it here so the failure can be reported.
         display = ConnectToDisplay();
         if (display == nullptr) return nullptr;
+        KeepResourceDatabase(display);
         if (toolkit)
             toolkit->AdoptConnection(display);
         else
