@@ -25,12 +25,15 @@ forms::TPanel* NewPanel(forms::TControl* parent, int l, int t, int w, int h, con
     return panel;
 }
 
+// The wrapping is set before the text: the memo lays its text out again at
+// each change, measuring every character.
 forms::TMemo* NewMemo(forms::TControl* parent, int l, int t, int w, int h,
-                      const std::vector<std::string>& lines) {
+                      const std::vector<std::string>& lines, bool wordWrap) {
     auto* memo = new forms::TMemo(parent);
     memo->SetBounds(l, t, w, h);
     memo->SetColor(forms::clBlack);
     memo->SetFont(kMemoFont);
+    memo->SetWordWrap(wordWrap);
     memo->Lines().Assign(lines);
     return memo;
 }
@@ -51,7 +54,7 @@ TRenderForm::TRenderForm() {
     pCaption->SetCaption("Kalvimo - Dunrel ");
 
     pHelp = NewPanel(this, 0, 49, 113, 216, kTealFont);
-    Memo1 = NewMemo(pHelp, 8, 8, 97, 201, KeySummaryLines());
+    Memo1 = NewMemo(pHelp, 8, 8, 97, 201, KeySummaryLines(), true);
 
     pFPS = NewPanel(this, 872, 537, 57, 20, kReadoutFont);
     pFPS->SetAlignment(forms::TAlignment::LeftJustify);
@@ -68,7 +71,7 @@ TRenderForm::TRenderForm() {
     ScrollBox1 = new forms::TScrollBox(pSrc);
     ScrollBox1->SetAlign(forms::TAlign::Client);
     ScrollBox1->SetHorzScrollBarColor(forms::clYellow);
-    mSRC = NewMemo(ScrollBox1, 0, 0, 325, 800, {});
+    mSRC = NewMemo(ScrollBox1, 0, 0, 325, 800, {}, true);
     CreateLightControls();
 
     pManual = NewPanel(this, 0, 280, 428, 321, kTealFont);
@@ -76,8 +79,7 @@ TRenderForm::TRenderForm() {
     ScrollBox2 = new forms::TScrollBox(pManual);
     ScrollBox2->SetAlign(forms::TAlign::Client);
     ScrollBox2->SetBorderStyle(forms::TScrollBox::TBorderStyle::Single);
-    Memo3 = NewMemo(ScrollBox2, 0, 0, 390, 500, ReferenceLines());
-    Memo3->SetWordWrap(false);
+    Memo3 = NewMemo(ScrollBox2, 0, 0, 390, 500, ReferenceLines(), false);
     // The wheel and the scroll bars move the texts by whole lines, so the
     // light-parameter bars stay on their lines' rows.
     ScrollBox1->SetLineStep(mSRC->LineHeight());
