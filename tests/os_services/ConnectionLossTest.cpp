@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <FL/Fl.H>
 #include <FL/x.H>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
@@ -63,6 +65,18 @@ TEST(Display, LosingTheServerIsTheProgramsLineWhoeverOpenedTheDisplay) {
         *nowhere = 1;
     }
     ADD_FAILURE() << "still running";
+}
+
+// A write to a server that has gone fails, so that Xlib can report the
+// loss, instead of ending the program on SIGPIPE without a word.
+TEST(Display, AWriteToAPeerThatHasGoneFails) {
+    int ends[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    close(ends[1]);
+    errno = 0;
+    EXPECT_EQ(write(ends[0], "x", 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+    close(ends[0]);
 }
 
 }  // namespace

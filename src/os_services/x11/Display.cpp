@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The X display shared with the toolkit, X error trapping, and the loss of the server.
+#include <X11/Xresource.h>
 #include <signal.h>
 #include <sys/socket.h>
-#include <X11/Xresource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -123,6 +123,10 @@ struct Handlers {
         XSetIOErrorHandler(ConnectionLost);
         otherErrors = XSetErrorHandler(ProgramErrors);
         InstallFaultHandler();
+        // Xlib writes to its socket without MSG_NOSIGNAL: a write after the
+        // server went would end the program on SIGPIPE without a word.
+        // Ignored, the write fails and Xlib reports the loss as above.
+        signal(SIGPIPE, SIG_IGN);
     }
 };
 const Handlers handlers;
