@@ -50,9 +50,9 @@ class Fltk final : public os::Toolkit {
 public:
     Display* Connection() override { return fl_display; }
     void AdoptConnection(Display* display) override {
-        // The input method is refused (the program types no text); FLTK's
-        // warning about it is nothing the user needs to read.
         InternAtoms(display);
+        // The input method is refused (the program types no text, see
+        // Application.cpp); FLTK's warning about it is nothing the user needs to read.
         const auto warning = Fl::warning;
         Fl::warning = Silent;
         fl_open_display(display);
