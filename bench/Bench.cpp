@@ -120,6 +120,7 @@ void ProgramTick(void*) {
 int ProgramFigures() {
     os::SetupHeap();
     forms::Application->Initialize();
+    forms::Application->PrepareFonts(TRenderForm::Fonts());
     os::PrepareWindowVisual(CGLR::PixelFormatRequest());
     RoundTrip();
     forms::Application->CreateForm(RenderForm);

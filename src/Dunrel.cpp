@@ -15,6 +15,7 @@ int main() {
     os::SelectUserLanguage();
     forms::Application->SetWindowClass("dunrel");
     forms::Application->SetIcon(kProgramIcon, kProgramIconSize);
+    forms::Application->PrepareFonts(TRenderForm::Fonts());
     try {
         // Every window must be made with the visual the GL context needs.
         os::PrepareWindowVisual(CGLR::PixelFormatRequest());

@@ -6,9 +6,11 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
 #include <FL/x.H>
 
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "OsX11.h"
@@ -41,6 +43,25 @@ void InternAtoms(Display* display) {
     XInternAtoms(display, const_cast<char**>(names), count, False, atoms);
 }
 
+std::vector<TFont> fontsAhead;
+
+// The letters, digits and signs of the languages Latin script writes, the
+// program's among them: what the first texts measure, each glyph loaded once.
+std::string SampleText() {
+    std::string text;
+    auto add = [&text](char32_t c) {
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    };
+    for (char32_t c = 0x20; c < 0x7F; ++c) add(c);
+    for (char32_t c = 0xC0; c < 0x180; ++c) add(c);
+    return text;
+}
+
 int SeeEvent(void* event, void*) {
     for (os::EventWatcher watcher : watchers) watcher(*static_cast<const XEvent*>(event));
     return 0;
@@ -57,6 +78,17 @@ public:
         Fl::warning = Silent;
         fl_open_display(display);
         Fl::warning = warning;
+    }
+    // FLTK keeps each face and size it opens, with the glyphs measured in it,
+    // so the forms' first texts find them: no font matching, no glyph
+    // loading on the main thread.
+    void PrepareAhead() override {
+        if (fontsAhead.empty()) return;
+        const std::string sample = SampleText();
+        for (const TFont& font : fontsAhead) {
+            fl_font(fltk::Face(font), fltk::Size(font));
+            fl_width(sample.c_str());
+        }
     }
     XVisualInfo* WindowVisual() override { return fl_visual; }
     void UseWindowVisual(XVisualInfo* visual, Colormap colormap) override {
@@ -100,5 +132,7 @@ const bool shared = [] {
 os::HWND fltk::NativeHandle(Fl_Window* window, int command) {
     return os::WindowHandle(Shared(window), command);
 }
+
+void fltk::OpenFontsAhead(const std::vector<TFont>& fonts) { fontsAhead = fonts; }
 
 }  // namespace forms

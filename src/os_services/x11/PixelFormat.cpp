@@ -389,19 +389,20 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*) {
 
 namespace {
 
-// Makes every window from here on use the visual of the format Choose picks
-// for a window; leaves the toolkit's own where GLX offers none.
-void UseVisualFor(Toolkit& toolkit, Display* display, const PIXELFORMATDESCRIPTOR& request) {
-    // Without GLX the windows keep the toolkit's visual; creating the context
-    // then reports the missing GLX.
+// The visual of the format Choose picks for a window; null where GLX offers
+// none, and the windows keep the toolkit's own.
+XVisualInfo* WindowVisualFor(Display* display, PIXELFORMATDESCRIPTOR request) {
+    // Without GLX creating the context reports the missing GLX.
     const Glx* g = GlxFor(display);
-    if (g == nullptr) return;
-    PIXELFORMATDESCRIPTOR forWindow = request;
-    forWindow.dwFlags = (forWindow.dwFlags & ~PfdDrawToBitmap) | PfdDrawToWindow;
-    const int format = Choose(display, forWindow);
-    if (format == 0) return;
-    XVisualInfo* visual = g->GetVisualFromFBConfig(display, PixelFormats(display)[format - 1].config);
-    if (visual == nullptr) return;
+    if (g == nullptr) return nullptr;
+    request.dwFlags = (request.dwFlags & ~PfdDrawToBitmap) | PfdDrawToWindow;
+    const int format = Choose(display, request);
+    if (format == 0) return nullptr;
+    return g->GetVisualFromFBConfig(display, PixelFormats(display)[format - 1].config);
+}
+
+// Makes every window from here on use the visual.
+void HandOver(Toolkit& toolkit, Display* display, XVisualInfo* visual) {
     // Prepared before (or the toolkit's own visual already fits): keep the
     // colormap the windows made so far use.
     XVisualInfo* previous = toolkit.WindowVisual();
@@ -439,14 +440,21 @@ void PrepareWindowVisual(const PIXELFORMATDESCRIPTOR& request) {
     Display* display = OpenDisplay();
     if (display == nullptr) RaiseLastOSError();
     // The windows' first text reads fontconfig's configuration, some ten
-    // milliseconds; GLX loads its driver here for longer, so the
-    // configuration is read meanwhile.
+    // milliseconds, and the toolkit may make ready what its first windows
+    // need; GLX loads its driver here for longer, so both are done meanwhile.
+    // The toolkit takes the visual once nothing else uses it.
+    Toolkit* toolkit = SharedToolkit();
     bool fontsFound = false;
+    XVisualInfo* visual = nullptr;
     {
-        std::jthread fonts([&fontsFound] { fontsFound = FontsFound(); });
+        std::jthread fonts([&fontsFound, toolkit] {
+            fontsFound = FontsFound();
+            if (fontsFound && toolkit) toolkit->PrepareAhead();
+        });
         // Without a toolkit no window is made that would take the visual.
-        if (Toolkit* toolkit = SharedToolkit()) UseVisualFor(*toolkit, display, request);
+        if (toolkit) visual = WindowVisualFor(display, request);
     }
+    if (visual) HandOver(*toolkit, display, visual);
     if (!fontsFound) {
         SetLastError(ErrorNoFonts);
         RaiseLastOSError();
