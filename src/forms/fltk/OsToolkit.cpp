@@ -7,6 +7,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
+#include <FL/fl_utf8.h>
 #include <FL/x.H>
 
 #include <iterator>
@@ -49,16 +50,12 @@ std::vector<TFont> fontsAhead;
 // program's among them: what the first texts measure, each glyph loaded once.
 std::string SampleText() {
     std::string text;
-    auto add = [&text](char32_t c) {
-        if (c < 0x80) {
-            text += static_cast<char>(c);
-        } else if (c < 0x800) {
-            text += static_cast<char>(0xC0 | (c >> 6));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        }
+    auto add = [&text](unsigned c) {
+        char utf8[4];
+        text.append(utf8, static_cast<std::size_t>(fl_utf8encode(c, utf8)));
     };
-    for (char32_t c = 0x20; c < 0x7F; ++c) add(c);
-    for (char32_t c = 0xC0; c < 0x180; ++c) add(c);
+    for (unsigned c = 0x20; c < 0x7F; ++c) add(c);
+    for (unsigned c = 0xC0; c < 0x180; ++c) add(c);
     return text;
 }
 
