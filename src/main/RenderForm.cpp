@@ -40,8 +40,6 @@ forms::TMemo* NewMemo(forms::TControl* parent, int l, int t, int w, int h,
 
 }  // namespace
 
-std::vector<TFont> TRenderForm::Fonts() { return {kCaptionFont, kReadoutFont, kMemoFont}; }
-
 TRenderForm::TRenderForm() {
     SetCaption("Kalvimo - Dunrel");
     SetColor(forms::clBlack);

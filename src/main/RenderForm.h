@@ -13,9 +13,6 @@ public:
     TRenderForm();
     ~TRenderForm() override;
 
-    // The fonts of its panels, for the form layer to open ahead.
-    static std::vector<forms::TFont> Fonts();
-
     forms::TPanel* pCaption = nullptr;
     forms::TPanel* pHelp = nullptr;
     forms::TMemo* Memo1 = nullptr;

@@ -116,9 +116,16 @@ int DescribePixelFormat(HDC dc, int format, unsigned size, PIXELFORMATDESCRIPTOR
 
 // Picks the visual every window of the program is created with: the one
 // ChoosePixelFormat would pick for `request`. Called once before the first
-// window is shown. Raises ErrorNoDisplay without a display, ErrorNoFonts
-// when no font is there for the windows' texts.
+// window is shown. Raises ErrorNoDisplay without a display.
 void PrepareWindowVisual(const PIXELFORMATDESCRIPTOR& request);
+
+// ---- fonts ---------------------------------------------------------------
+// Starts reading the system's font configuration beside the work that
+// follows (PrepareWindowVisual); the reading touches no display connection.
+void StartReadingFonts();
+// Waits for that reading, or reads now when none was started; raises
+// ErrorNoFonts when no font is there for the windows' texts.
+void RaiseUnlessFontsFound();
 
 // ---- rendering contexts --------------------------------------------------
 HGLRC wglCreateLayerContext(HDC dc, int layerPlane);
