@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -180,6 +181,9 @@ void SelectUserLanguage();
 // The text in the chosen language: the program's texts are written in Czech,
 // as designed, and stay as written where the language has no translation.
 const char* Translate(const char* text);
+// The text with each "%s" in turn replaced by the next value. A translated
+// text is filled this way, never used as a format: a catalog's "%n" stays text.
+std::string Filled(const char* text, std::initializer_list<std::string> values);
 
 // ---- heap ----------------------------------------------------------------
 // Keeps memory that the frames free and allocate again in the process.
