@@ -5,6 +5,9 @@
 #include "MyRenderer.h"
 #include "OsServices.h"
 
+#include <stdexcept>
+#include <system_error>
+
 TRenderForm* RenderForm = nullptr;
 
 namespace {
@@ -123,7 +126,13 @@ void TRenderForm::FormCreate(forms::TObject*) {
     OnKeyPress = forms::TKeyPressEvent::Bind<&CGLR::KeyPress>(r);
     OnKeyDown = forms::TKeyEvent::Bind<&CGLR::KeyDown>(r);
     OnKeyUp = forms::TKeyEvent::Bind<&CGLR::KeyUp>(r);
-    Renderer->Resume();
+    try {
+        Renderer->Resume();
+    } catch (const std::system_error& e) {
+        SetOpaque(true);
+        throw std::runtime_error(
+            os::Filled(os::Translate("The render thread could not be started: %s."), {e.code().message()}));
+    }
 }
 
 void TRenderForm::FormDestroy(forms::TObject*) {
