@@ -69,7 +69,13 @@ public:
         watchers.push_back(watcher);
     }
 
-    os::ToolkitWindow* Find(Window id) override { return Shared(fl_find(id)); }
+    // A double-buffered window draws into its back buffer, which the
+    // server forgets with the window: an error about it names the window too.
+    os::ToolkitWindow* Find(Window id) override {
+        for (Fl_X* x = Fl_X::first; x; x = x->next)
+            if (x->xid == id || x->other_xid == id) return Shared(x->w);
+        return nullptr;
+    }
     bool IsTopLevel(os::ToolkitWindow* window) override { return !Of(window)->parent(); }
     bool Shown(os::ToolkitWindow* window) override { return Of(window)->shown(); }
     void Show(os::ToolkitWindow* window) override { Of(window)->show(); }
