@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The X display shared with the toolkit, X error trapping, and the loss of the server.
 #include <X11/Xresource.h>
+#include <poll.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 
 #include "X11.h"
@@ -37,14 +36,13 @@ int ConnectionLost(Display*) { EndConnectionLost(); }
 // The display's socket, -1 while none is open.
 volatile sig_atomic_t connection = -1;
 
-// A connection the server has closed reads as its end, with nothing left
-// unread: Xlib and GLX read all there was before they noticed.
+// Whether the server has closed the connection. The socket says so as soon
+// as the server has gone, even while events it sent before lie unread.
 bool ConnectionClosed() {
     const int fd = connection;
     if (fd < 0) return false;
-    char byte;
-    const ssize_t got = recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-    return got == 0 || (got < 0 && (errno == ECONNRESET || errno == EPIPE));
+    pollfd watched{fd, POLLIN | POLLRDHUP, 0};
+    return poll(&watched, 1, 0) == 1 && (watched.revents & (POLLHUP | POLLRDHUP | POLLERR)) != 0;
 }
 
 struct sigaction previousSegv, previousBus;
