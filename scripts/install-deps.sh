@@ -58,7 +58,8 @@ headless=(
 # with Xwayland is the Wayland desktop it is tried under; awesome is the
 # window manager that wants full screen asked for once the window is mapped;
 # xrandr lays out the monitors of a screen, and xrdb (both in
-# x11-xserver-utils) sets the X resources of a high-density screen.
+# x11-xserver-utils) sets the X resources of a high-density screen; gdb
+# writes the threads' backtraces of a program that fails to end in time.
 test=(
   libgtest-dev
   libgmock-dev
@@ -71,6 +72,7 @@ test=(
   locales
   weston
   xwayland
+  gdb
 )
 test=("${build[@]}" "${headless[@]}" "${test[@]}")
 # CPack's .deb: dpkg-shlibdeps reads the Depends off the binary, found by
