@@ -22,17 +22,6 @@ int TrapHandler(Display*, XErrorEvent* event) {
     return 0;
 }
 
-[[noreturn]] void EndConnectionLost() {
-    static const char message[] = "dunrel: the connection to the X server was lost.\n";
-    ssize_t written = write(lastWords, message, sizeof message - 1);
-    (void)written;
-    _exit(1);
-}
-
-// The server went away. Xlib's default would run exit(), whose handlers may
-// touch the dead connection or wait on the render thread; end at once instead.
-int ConnectionLost(Display*) { EndConnectionLost(); }
-
 // The display's socket, -1 while none is open.
 volatile sig_atomic_t connection = -1;
 
@@ -43,6 +32,28 @@ bool ConnectionClosed() {
     if (fd < 0) return false;
     pollfd watched{fd, POLLIN | POLLRDHUP, 0};
     return poll(&watched, 1, 0) == 1 && (watched.revents & (POLLHUP | POLLRDHUP | POLLERR)) != 0;
+}
+
+[[noreturn]] void EndSaying(const char* message, std::size_t length) {
+    ssize_t written = write(lastWords, message, length);
+    (void)written;
+    _exit(1);
+}
+
+[[noreturn]] void EndConnectionLost() {
+    static const char message[] = "dunrel: the connection to the X server was lost.\n";
+    EndSaying(message, sizeof message - 1);
+}
+
+// The server went away. Xlib's default would run exit(), whose handlers may
+// touch the dead connection or wait on the render thread; end at once
+// instead. A connection that fails while the server still holds it open
+// failed on this side: the X library could not get the memory it needed.
+int ConnectionLost(Display*) {
+    static const char failed[] =
+        "dunrel: the connection to the X server failed: the program is short of memory.\n";
+    if (connection >= 0 && !ConnectionClosed()) EndSaying(failed, sizeof failed - 1);
+    EndConnectionLost();
 }
 
 struct sigaction previousSegv, previousBus;
