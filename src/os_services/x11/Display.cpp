@@ -5,6 +5,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "X11.h"
@@ -78,8 +80,6 @@ void InstallFaultHandler() {
     sigaction(SIGBUS, &action, &previousBus);
 }
 
-int (*otherErrors)(Display*, XErrorEvent*) = nullptr;
-
 // GLX's errors for a drawable or window that is gone, as offsets from the
 // extension's first error code (GLX protocol); -1 while unknown.
 constexpr int kGlxBadDrawable = 2;
@@ -117,11 +117,22 @@ void WatchDestroyed(const XEvent& event) {
 // window of its own that the server no longer knows was destroyed by
 // another client: nothing can be shown any more. Say so in one line and end,
 // instead of Xlib's dump of the failed request. Handlers may make no
-// requests, so the window is looked up in the toolkit's own list.
+// requests, so the window is looked up in the toolkit's own list. Any other
+// error outside a trap ends the program as Xlib's own handler would, in a
+// line of the program's.
 int ProgramErrors(Display* display, XErrorEvent* event) {
     if (toolkit && toolkit->Find(event->resourceid) != nullptr && NamesAGoneWindow(*event))
         DestroyedFromOutside();
-    return otherErrors ? otherErrors(display, event) : 0;
+    char error[128] = "";
+    XGetErrorText(display, event->error_code, error, sizeof error);
+    char message[256];
+    const int length =
+        std::snprintf(message, sizeof message,
+                      "dunrel: the X server refused a request of the program's (%s, request %d.%d).\n", error,
+                      event->request_code, event->minor_code);
+    if (length > 0)
+        EndSaying(message, std::min<std::size_t>(static_cast<std::size_t>(length), sizeof message - 1));
+    _exit(1);
 }
 
 // Xlib's handlers are the process's, not a display's: set before any code
@@ -130,7 +141,7 @@ int ProgramErrors(Display* display, XErrorEvent* event) {
 struct Handlers {
     Handlers() {
         XSetIOErrorHandler(ConnectionLost);
-        otherErrors = XSetErrorHandler(ProgramErrors);
+        XSetErrorHandler(ProgramErrors);
         InstallFaultHandler();
         // Xlib writes to its socket without MSG_NOSIGNAL: a write after the
         // server went would end the program on SIGPIPE without a word.
