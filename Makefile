@@ -8,7 +8,7 @@ CMAKE_BUILD = cmake --build $(1) -j $(JOBS)
 # configure(folder, build type, tests ON/OFF, more options...)
 CONFIGURE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=$(2) -DBUILD_TESTING=$(3) -DDUNREL_WERROR=$(WERROR) $(4) >/dev/null
 
-.PHONY: deps test-deps build run test test-asan test-tsan package bench soak windows-deps windows package-windows test-windows clean
+.PHONY: deps test-deps build run test test-asan test-tsan package bench soak kills windows-deps windows package-windows test-windows clean
 
 # Everything make run, make test and make package need, in one trip to root.
 deps:
@@ -95,6 +95,14 @@ soak:
 	@scripts/install-deps.sh test
 	$(BUILD_PROGRAM)
 	@scripts/with-xvfb.sh -s 1920x1080x24 -- python3 bench/soak.py build/dunrel $(SOAK_SECONDS)
+
+# The X server killed at random moments of the start, six programs at a
+# time: how they end, counted. Each should end with its own line and status 1.
+kills:
+	@scripts/install-deps.sh test
+	$(BUILD_PROGRAM)
+	@python3 bench/server_kills.py build/dunrel --runs 2000 --max-ms 20
+	@python3 bench/server_kills.py build/dunrel --runs 1000 --max-ms 250
 
 # Windows, cross-built with mingw-w64: build-windows/dunrel.exe, which runs
 # alone; the tests of the Win32 halves run under Wine on private Xvfb servers.

@@ -13,66 +13,31 @@ import collections
 import concurrent.futures
 import os
 import random
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
-DEADLINE = 20.0  # seconds for the program to end once its server is gone
-
-
-def start_xvfb(folder):
-    authority = os.path.join(folder, "Xauthority")
-    name = b"MIT-MAGIC-COOKIE-1"
-    cookie = os.urandom(16)
-    with open(authority, "wb") as f:  # one entry for any display number
-        f.write(b"\xff\xff\x00\x00\x00\x00" + len(name).to_bytes(2, "big") + name
-                + len(cookie).to_bytes(2, "big") + cookie)
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp", "-noreset", "-auth", authority],
-                            pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            break
-        number += chunk
-    os.close(read_end)
-    if not number.strip():
-        xvfb.wait()
-        return None, None
-    return xvfb, dict(os.environ, DISPLAY=":" + number.decode().strip(), XAUTHORITY=authority,
-                      LC_ALL="C")
-
-
-def backtraces(pid):
-    if not shutil.which("gdb"):
-        return "(no gdb for the backtraces)"
-    done = subprocess.run(["gdb", "-p", str(pid), "-batch", "-nx", "-ex", "thread apply all bt"],
-                          capture_output=True, text=True, timeout=120)
-    return done.stdout
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from harness import DEADLINE, XServer, backtraces  # noqa: E402  (the tests' own servers)
 
 
 def one_run(binary, max_ms):
     """How one run ended: "right", "hang", "signal N", "status N" or
     "other words"; and the details of a wrong end."""
-    folder = tempfile.mkdtemp(prefix="dunrel-kill-")
     try:
-        xvfb, env = start_xvfb(folder)
-        if xvfb is None:
-            return "no server", ""
+        server = XServer()
+    except RuntimeError:
+        return "no server", ""
+    try:
         delay = random.uniform(0, max_ms) / 1000
-        with open(os.path.join(folder, "stderr"), "wb") as err:
-            program = subprocess.Popen([binary], env=env, stdin=subprocess.DEVNULL,
+        stderr_path = os.path.join(server.dir, "stderr")
+        with open(stderr_path, "wb") as err:
+            program = subprocess.Popen([binary], env=dict(server.env, LC_ALL="C"), stdin=subprocess.DEVNULL,
                                        stdout=subprocess.DEVNULL, stderr=err)
             time.sleep(delay)
-            xvfb.kill()
-            xvfb.wait()
+            server.xvfb.kill()
+            server.xvfb.wait()
             try:
                 status = program.wait(DEADLINE)
             except subprocess.TimeoutExpired:
@@ -80,7 +45,7 @@ def one_run(binary, max_ms):
                 program.kill()
                 program.wait()
                 return "hang", f"after {delay * 1000:.1f} ms:\n{traces}"
-        with open(os.path.join(folder, "stderr"), encoding="utf-8", errors="replace") as f:
+        with open(stderr_path, encoding="utf-8", errors="replace") as f:
             said = f.read().strip()
         last = said.split("\n")[-1] if said else ""
         if status < 0:
@@ -91,7 +56,7 @@ def one_run(binary, max_ms):
             return "other words", said
         return "right", ""
     finally:
-        shutil.rmtree(folder, ignore_errors=True)
+        server.close()
 
 
 def main():
