@@ -48,7 +48,7 @@ double ChooseScale(const char* override, double desktopDpi, const char* wholeSca
         if (std::isfinite(desktopDpi) && desktopDpi < kLargestScale * 96 + 12) return ScaleForDpi(desktopDpi);
         char dpi[32];
         std::snprintf(dpi, sizeof dpi, "%.6g", desktopDpi);
-        complaint = "Xft.dpi must give a scale from 1 to 4 (96 to 384 dpi), not " + std::string(dpi) +
+        complaint = "Xft.dpi must give a scale of at most 4 (under 396 dpi), not " + std::string(dpi) +
                     " dpi; the scale is 1.";
         return 1;
     }
