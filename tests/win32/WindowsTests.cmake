@@ -82,7 +82,7 @@ endforeach()
 target_include_directories(os_services_win32 PRIVATE ${PROJECT_SOURCE_DIR}/src/os_services/win32)
 
 file(GLOB opengl_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/OpenGL/*.cpp)
-dunrel_wine_test(OpenGL_win32 SOURCES ${opengl_tests} LINK dunrel_opengl ARGS --gtest_filter=-GluDisabled.*)
+dunrel_wine_test(OpenGL_win32 SOURCES ${opengl_tests} LINK dunrel_opengl opengl32 ARGS --gtest_filter=-GluDisabled.*)
 wine_entry(OpenGL_win32_glu_disabled OpenGL_win32 ENVIRONMENT WINEDLLOVERRIDES=glu32=d
            ARGS --gtest_filter=GluDisabled.*)
 # The partial OpenGL library of the loading tests, as a DLL beside the test.
