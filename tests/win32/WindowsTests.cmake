@@ -44,6 +44,9 @@ if(TARGET dunrel)
                              DUNREL_VERSION_PATCH=${PROJECT_VERSION_PATCH})
   add_test(NAME program_stripped COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DPROGRAM=$<TARGET_FILE:dunrel>
                                          -P ${CMAKE_CURRENT_LIST_DIR}/program/NoDebugSections.cmake)
+  add_test(NAME program_built_elsewhere COMMAND ${CMAKE_CURRENT_LIST_DIR}/program/BuiltElsewhere.sh ${PROJECT_SOURCE_DIR}
+                                                $<TARGET_FILE:dunrel> ${CMAKE_BUILD_TYPE})
+  set_tests_properties(program_built_elsewhere PROPERTIES TIMEOUT 600 PROCESSORS 2)
 
   # The installer that make package-windows builds, made by CPack and run
   # silently under Wine: install, start, quit, uninstall.
