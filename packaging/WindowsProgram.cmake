@@ -4,6 +4,8 @@
 # kept beside it in dunrel.exe.debug, which a debugger finds by the link.
 enable_language(RC)
 set(DUNREL_SUMMARY "See how OpenGL's light parameters act")
+# The program's and the installer's copyright line is the licence's own.
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE DUNREL_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
 include(${PROJECT_SOURCE_DIR}/packaging/Icons.cmake)
 set(DUNREL_MANIFEST ${PROJECT_SOURCE_DIR}/packaging/dunrel.manifest)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/dunrel.rc.in ${CMAKE_BINARY_DIR}/packaging/dunrel.rc @ONLY)

@@ -38,8 +38,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/e2e/EndToEnd.cmake)
 # no debug sections, whose symbols lie beside it.
 if(TARGET dunrel)
   dunrel_wine_test(program_resources SOURCES ${CMAKE_CURRENT_LIST_DIR}/program/ResourcesTest.cpp LINK version shell32
-                   ARGS $<TARGET_FILE:dunrel>)
-  target_compile_definitions(program_resources PRIVATE DUNREL_VERSION="${PROJECT_VERSION}"
+                   ARGS $<TARGET_FILE:dunrel> --gtest_filter=ProgramFile.*)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE copyright REGEX "^Copyright " LIMIT_COUNT 1)
+  target_compile_definitions(program_resources PRIVATE DUNREL_VERSION="${PROJECT_VERSION}" DUNREL_COPYRIGHT="${copyright}"
                              DUNREL_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} DUNREL_VERSION_MINOR=${PROJECT_VERSION_MINOR}
                              DUNREL_VERSION_PATCH=${PROJECT_VERSION_PATCH})
   add_test(NAME program_stripped COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DPROGRAM=$<TARGET_FILE:dunrel>
@@ -55,6 +56,9 @@ if(TARGET dunrel)
     add_test(NAME windows_installer_build COMMAND ${CMAKE_CPACK_COMMAND} -G NSIS
                                                   --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake -B ${CMAKE_BINARY_DIR}/installer)
     set_tests_properties(windows_installer_build PROPERTIES FIXTURES_SETUP installer TIMEOUT 300)
+    wine_entry(installer_resources program_resources
+               ARGS ${CMAKE_BINARY_DIR}/installer/dunrel-${PROJECT_VERSION}-win64.exe --gtest_filter=InstallerFile.*)
+    set_property(TEST installer_resources APPEND PROPERTY FIXTURES_REQUIRED installer)
     wine_entry(wine_installer ${DUNREL_HOST_PYTHON3} ARGS -m unittest -v test_installer
                ENVIRONMENT PYTHONPATH=${wine_e2e} PYTHONDONTWRITEBYTECODE=1 DUNREL_VERSION=${PROJECT_VERSION}
                            DUNREL_WINDOW_PROBE=$<TARGET_FILE:WindowProbe>
