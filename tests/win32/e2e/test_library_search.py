@@ -10,7 +10,7 @@ import unittest
 
 from wine_harness import PROGRAM, START_DEADLINE, WineTestCase, wait_until
 
-PLANTED = os.environ.get("DUNREL_PLANTED_OPENGL", "build-windows/planted_opengl.dll")
+PLANTED = os.environ.get("DUNREL_PLANTED_OPENGL", "build-windows/tests/planted_opengl.dll")
 
 
 class PlantedOpenGL(WineTestCase):
