@@ -111,6 +111,9 @@ windows-deps:
 
 WINDOWS_TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=cmake/MingwW64Toolchain.cmake
 
+# Dated like the .deb: the PE time stamp comes from SOURCE_DATE_EPOCH.
+windows package-windows test-windows: export SOURCE_DATE_EPOCH ?= $(or $(shell git log -1 --format=%ct 2>/dev/null),$(shell date +%s))
+
 windows: windows-deps
 	@$(call CONFIGURE,build-windows,Release,OFF,$(WINDOWS_TOOLCHAIN))
 	@$(call CMAKE_BUILD,build-windows) --target dunrel
