@@ -124,8 +124,9 @@ void ScreenOf(Display* display, int& x, int& y, int& w, int& h) {
     w = DisplayWidth(display, screen);
     h = DisplayHeight(display, screen);
     int eventBase, errorBase, count = 0;
-    XRRMonitorInfo* monitors =
-        XRRQueryExtension(display, &eventBase, &errorBase) ? XRRGetMonitors(display, root, True, &count) : nullptr;
+    XRRMonitorInfo* monitors = XRRQueryExtension(display, &eventBase, &errorBase)
+                                   ? XRRGetMonitors(display, root, True, &count)
+                                   : nullptr;
     const XRRMonitorInfo* chosen = nullptr;
     for (int i = 0; i < count; ++i)
         if (monitors[i].primary) chosen = &monitors[i];
@@ -162,6 +163,60 @@ void PrepareMaximized(Display* display, Toolkit& toolkit, ToolkitWindow* window)
     if (HasWindowManager(display)) toolkit.MakeFullScreen(window);
 }
 
+// Without a window manager nobody reads the state now, but one started later
+// adopts the window from its properties: full screen, and in the taskbar.
+// Under a grab, so that no other client sees the window mapped without them.
+void ShowUnmanagedFullScreen(Display* display, Toolkit& toolkit, ToolkitWindow* window) {
+    XGrabServer(display);
+    toolkit.Show(window);
+    Atom fullScreen = Intern(display, "_NET_WM_STATE_FULLSCREEN");
+    XChangeProperty(display, toolkit.Id(window), Intern(display, "_NET_WM_STATE"), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&fullScreen), 1);
+    DropFixedSize(display, toolkit.Id(window));
+    XUngrabServer(display);
+    XFlush(display);
+}
+
+// The maximised window follows its screen when RandR changes it: a
+// projector plugged in, a VNC view resized. A window manager refits a
+// full-screen window itself; without one the window is refitted here. A
+// window manager that starts later adopts the window and is asked to give
+// it the focus, which it took from the window.
+ToolkitWindow* followed = nullptr;
+int screenChangeEvent = -1;
+
+void CoverScreen(Display* display, Toolkit& toolkit, ToolkitWindow* window) {
+    int x, y, w, h;
+    ScreenOf(display, x, y, w, h);
+    toolkit.Resize(window, x, y, w, h);
+    // The toolkit fixes the size hints at the new size again.
+    DropFixedSize(display, toolkit.Id(window));
+}
+
+void FollowScreen(const XEvent& event) {
+    Toolkit* toolkit = SharedToolkit();
+    if (followed == nullptr || toolkit == nullptr || !toolkit->Shown(followed)) return;
+    Display* display = event.xany.display;
+    if (event.type == screenChangeEvent) {
+        // Xlib's idea of the screen's size, which ScreenOf falls back on.
+        XRRUpdateConfiguration(const_cast<XEvent*>(&event));
+        if (!HasWindowManager(display)) CoverScreen(display, *toolkit, followed);
+    } else if (event.type == ReparentNotify && event.xreparent.window == toolkit->Id(followed) &&
+               event.xreparent.parent != DefaultRootWindow(display)) {
+        Activate(display, toolkit->Id(followed));
+    }
+}
+
+void Follow(Display* display, Toolkit& toolkit, ToolkitWindow* window) {
+    int errorBase;
+    if (followed == nullptr && XRRQueryExtension(display, &screenChangeEvent, &errorBase)) {
+        screenChangeEvent += RRScreenChangeNotify;
+        XRRSelectInput(display, DefaultRootWindow(display), RRScreenChangeNotifyMask);
+        toolkit.WatchEvents(FollowScreen);
+    }
+    followed = window;
+}
+
 bool IsMaximized(Display* display, Toolkit& toolkit, ToolkitWindow* window) {
     int x, y, w, h;
     ScreenOf(display, x, y, w, h);
@@ -192,17 +247,19 @@ HWND WindowHandle(ToolkitWindow* window, int command) {
             if (!watching) toolkit.WatchEvents(AskFullScreenOncePlaced);
             watching = true;
         }
-        toolkit.Show(window);
-        if (command == SwShowMaximized) {
+        if (command != SwShowMaximized) {
+            toolkit.Show(window);
+        } else if (managed) {
+            toolkit.Show(window);
             KeepInTaskbar(display, toolkit.Id(window));
-            if (managed) {
-                DropFixedSize(display, toolkit.Id(window));
-                fullScreenOnMap = toolkit.Id(window);
-                Activate(display, toolkit.Id(window));
-            } else {
-                TakeFocus(display, toolkit.Id(window));
-            }
+            DropFixedSize(display, toolkit.Id(window));
+            fullScreenOnMap = toolkit.Id(window);
+            Activate(display, toolkit.Id(window));
+        } else {
+            ShowUnmanagedFullScreen(display, toolkit, window);
+            TakeFocus(display, toolkit.Id(window));
         }
+        if (command == SwShowMaximized) Follow(display, toolkit, window);
     }
     return toolkit.Id(window);
 }
