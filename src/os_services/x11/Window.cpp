@@ -11,19 +11,23 @@ namespace {
 
 Atom Intern(Display* display, const char* name) { return XInternAtom(display, name, False); }
 
-// A window manager that follows the EWMH announces itself on the root window.
-bool HasWindowManager(Display* display) {
+// A window manager that follows the EWMH announces itself on the root window
+// with a window of its own; 0 without one.
+Window WindowManagerCheck(Display* display) {
     Atom type;
     int format;
     unsigned long count, after;
     unsigned char* data = nullptr;
-    bool found =
-        XGetWindowProperty(display, DefaultRootWindow(display), Intern(display, "_NET_SUPPORTING_WM_CHECK"),
+    Window check = 0;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), Intern(display, "_NET_SUPPORTING_WM_CHECK"),
                            0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-        count == 1;
+        count == 1)
+        check = *reinterpret_cast<Window*>(data);
     if (data) XFree(data);
-    return found;
+    return check;
 }
+
+bool HasWindowManager(Display* display) { return WindowManagerCheck(display) != 0; }
 
 // A request about the window to the window manager, which listens on the root.
 void SendToWindowManager(Display* display, Window window, const char* type, long l0, long l1, long l3 = 0) {
@@ -184,6 +188,10 @@ void ShowUnmanagedFullScreen(Display* display, Toolkit& toolkit, ToolkitWindow* 
 // it the focus, which it took from the window.
 ToolkitWindow* followed = nullptr;
 int screenChangeEvent = -1;
+// The window manager that manages the window, by its check window, and
+// whether it has yet to hand the window the focus.
+Window adoptedBy = 0;
+bool adopting = false;
 
 void CoverScreen(Display* display, Toolkit& toolkit, ToolkitWindow* window) {
     int x, y, w, h;
@@ -201,9 +209,25 @@ void FollowScreen(const XEvent& event) {
         // Xlib's idea of the screen's size, which ScreenOf falls back on.
         XRRUpdateConfiguration(const_cast<XEvent*>(&event));
         if (!HasWindowManager(display)) CoverScreen(display, *toolkit, followed);
-    } else if (event.type == ReparentNotify && event.xreparent.window == toolkit->Id(followed) &&
-               event.xreparent.parent != DefaultRootWindow(display)) {
-        Activate(display, toolkit->Id(followed));
+        return;
+    }
+    const Window id = toolkit->Id(followed);
+    // Every window manager marks the windows it manages with WM_STATE (not
+    // every one reparents them: mutter leaves a borderless one on the root).
+    if (event.type == PropertyNotify && event.xproperty.window == id &&
+        event.xproperty.state == PropertyNewValue && event.xproperty.atom == Intern(display, "WM_STATE")) {
+        const Window manager = WindowManagerCheck(display);
+        if (manager == 0 || manager == adoptedBy) return;
+        adoptedBy = manager;
+        adopting = true;
+        Activate(display, id);
+    } else if (event.type == FocusIn && event.xfocus.window == id) {
+        adopting = false;
+    } else if (event.type == FocusOut && event.xfocus.window == id && adopting &&
+               event.xfocus.mode == NotifyNormal) {
+        // mutter, still starting, gives the focus to a window of its own
+        // after the first request: ask again once it has.
+        Activate(display, id);
     }
 }
 
@@ -215,6 +239,7 @@ void Follow(Display* display, Toolkit& toolkit, ToolkitWindow* window) {
         toolkit.WatchEvents(FollowScreen);
     }
     followed = window;
+    adoptedBy = WindowManagerCheck(display);
 }
 
 bool IsMaximized(Display* display, Toolkit& toolkit, ToolkitWindow* window) {
