@@ -59,7 +59,10 @@ headless=(
 # window manager that wants full screen asked for once the window is mapped;
 # xrandr lays out the monitors of a screen, and xrdb (both in
 # x11-xserver-utils) sets the X resources of a high-density screen; gdb
-# writes the threads' backtraces of a program that fails to end in time.
+# writes the threads' backtraces of a program that fails to end in time. Xvnc
+# (tigervnc-standalone-server) is the server whose size xrandr changes under
+# the program, with xfwm4, mutter and icewm as the desktops around it; xfwm4
+# and mutter want a session bus (dbus-run-session, in dbus-daemon).
 test=(
   libgtest-dev
   libgmock-dev
@@ -73,6 +76,11 @@ test=(
   weston
   xwayland
   gdb
+  tigervnc-standalone-server
+  xfwm4
+  mutter
+  icewm
+  dbus-daemon
 )
 test=("${build[@]}" "${headless[@]}" "${test[@]}")
 # CPack's .deb: dpkg-shlibdeps reads the Depends off the binary, found by
@@ -92,7 +100,8 @@ package=("${build[@]}" "${package[@]}")
 # (in headless) the program's icon. Under Wine the dialog face comes from
 # fontconfig: Liberation Sans has the Linux half's widths, and URW's Nimbus
 # Sans, a face of the same widths, a 13-pixel line at 9 pixels, which
-# Liberation Sans has at no size.
+# Liberation Sans has at no size. Xvnc is the X server whose size a display
+# mode change alters.
 windows=(
   g++-mingw-w64-x86-64-posix
   wine64
@@ -106,6 +115,7 @@ windows=(
   python3-numpy
   locales
   gettext
+  tigervnc-standalone-server
 )
 windows=("${windows[@]}" "${headless[@]}")
 # What .ci/run needs itself: fresh Debian roots and the validators of the
