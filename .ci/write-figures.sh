@@ -10,6 +10,7 @@ set -euo pipefail
 roots=${1:?usage: write-figures.sh ROOT_FIGURES SECONDS}
 seconds=${2:?usage: write-figures.sh ROOT_FIGURES SECONDS}
 cd "$(dirname "$0")/.."
+mkdir -p docs
 
 size() { stat -c %s "$1"; }
 commit=$(git rev-parse --short=12 HEAD)
