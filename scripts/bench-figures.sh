@@ -16,7 +16,8 @@ make bench | tee "$output"
   echo "What each line means: [performance.md](performance.md)."
   echo
   echo '```'
-  cat "$output"
+  # The figures only, from the bench's first line on: not the build before it.
+  sed -n '/^Dunrel figures on /,$p' "$output"
   echo '```'
 } >docs/bench-figures.md
 echo "Wrote docs/bench-figures.md."
