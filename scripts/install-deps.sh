@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that a command needs, and only those missing.
-#   install-deps.sh [GROUP]...         GROUP: build (the default), headless, test, package, windows, ci
+#   install-deps.sh [GROUP]...         GROUP: build (the default), headless, test, package, windows, ci, format
 #   install-deps.sh --list [GROUP]...  prints the groups' packages, installs nothing
 # As root it installs them; otherwise through sudo; without sudo it prints one
 # command for root to run, which also covers every other group that make run,
@@ -127,13 +127,18 @@ ci=(
   git
 )
 
+# The formatting check's one clang-format, the version Debian 12 packages.
+format=(
+  clang-format-14
+)
+
 # packages_of GROUP...: the groups' packages, each once, into packages.
 packages_of() {
   local group p
   packages=()
   for group in "$@"; do
     case "$group" in
-      build | headless | test | package | windows | ci) ;;
+      build | headless | test | package | windows | ci | format) ;;
       *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
     esac
     declare -n names=$group
