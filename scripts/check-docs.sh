@@ -16,8 +16,8 @@ for file in "${generated[@]}"; do
     status=1
   fi
 done
-# A number with a unit of size, count or time.
-figure='(^|[^[:alnum:]_.-])[0-9][0-9,.]* ?(bytes|[kKMG]i?B|packages|ms|µs|fps|s|min|seconds|minutes|hours)([^[:alnum:]_]|$)'
+# A number with a unit of size, count, share or time.
+figure='(^|[^[:alnum:]_.-])[0-9][0-9,.]* ?(%|bytes|[kKMG]i?B|packages|ms|µs|fps|s|min|seconds|minutes|hours)([^[:alnum:]_]|$)'
 for file in README.md docs/*.md; do
   [[ " ${generated[*]} " == *" $file "* ]] && continue
   if grep -nE "$figure" "$file" >&2; then
