@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 #include "Forms.h"
 #include "OsServices.h"
@@ -28,18 +29,22 @@ int Run() {
     forms::Application->SetWindowClass("dunrel");
     forms::Application->SetIcon(kProgramIcon, kProgramIconSize);
     os::StartReadingFonts();
+    std::string noDisplay;
     try {
         // Every window must be made with the visual the GL context needs.
         os::PrepareWindowVisual(CGLR::PixelFormatRequest());
     } catch (const os::EOSError& e) {
-        if (e.ErrorCode == os::ErrorNoDisplay) EndSaying(os::SysErrorMessage(e.ErrorCode));
+        if (e.ErrorCode == os::ErrorNoDisplay) noDisplay = os::SysErrorMessage(e.ErrorCode);
         // Any other failure is reported when the renderer makes its context.
     }
+    // The font thread ends first, so that whatever fontconfig says of its
+    // own comes before the program's line, which is the last.
     try {
         os::RaiseUnlessFontsFound();
     } catch (const os::EOSError& e) {
-        EndSaying(os::SysErrorMessage(e.ErrorCode));
+        if (noDisplay.empty()) EndSaying(os::SysErrorMessage(e.ErrorCode));
     }
+    if (!noDisplay.empty()) EndSaying(noDisplay);
     forms::Application->CreateForm(RenderForm);
     forms::Application->Run();
     return 0;

@@ -18,6 +18,9 @@ ERROR_LINE = re.compile(r"^System Error\.  Code: -?\d+\.$")
 # What a GL driver may say on its own before the program's line (Mesa 25:
 # "glx: failed to create drisw screen").
 DRIVER_LINE = re.compile(r"^(glx: |libGL(X)? (error|warning): |MESA[-: ])")
+# Out of file descriptors, fontconfig says on the font thread that it cannot
+# read its configuration, whichever of it and the display gets there first.
+FONTCONFIG_LINE = re.compile(r"^Fontconfig (error|warning): ")
 ENGLISH = {"LC_ALL": "", "LANG": "en_US.UTF-8", "LANGUAGE": "", "LOCPATH": os.environ.get("LOCPATH", "")}
 
 
@@ -29,12 +32,15 @@ def ends_with_own_line(test, said):
         test.assertRegex(line, DRIVER_LINE, f"not the program's or a driver's: {said!r}")
 
 
-def one_line_and_status_1(test, argv, env):
+def one_line_and_status_1(test, argv, env, library_lines=None):
     done = subprocess.run(argv, env=env, capture_output=True, text=True, timeout=DEADLINE,
                           stdin=subprocess.DEVNULL)
     # A negative status is a signal: a crash or an abort, not an exit.
     test.assertEqual(done.returncode, 1, f"status {done.returncode}: {done.stderr!r}")
     lines = done.stderr.strip().split("\n")
+    if library_lines is not None:
+        while len(lines) > 1 and library_lines.match(lines[0]):
+            lines.pop(0)
     test.assertEqual(len(lines), 1, f"not one line: {done.stderr!r}")
     test.assertTrue(lines[0].startswith("dunrel: "), lines[0])
     return lines[0]
@@ -68,9 +74,9 @@ class Refused(unittest.TestCase):
         self.server = XServer()
         self.addCleanup(self.server.close)
 
-    def line(self, prefix=(), **env):
+    def line(self, prefix=(), library_lines=None, **env):
         return one_line_and_status_1(self, [*prefix, os.path.abspath(BINARY)],
-                                     dict(self.server.env, **env))
+                                     dict(self.server.env, **env), library_lines)
 
     def test_refused_connections(self):
         wrong = os.path.join(self.server.dir, "wrong-cookie")
@@ -86,7 +92,7 @@ class Refused(unittest.TestCase):
         ]
         for env, prefix, says, names in cases:
             with self.subTest(env=env, prefix=prefix):
-                line = self.line(prefix, **env)
+                line = self.line(prefix, FONTCONFIG_LINE if prefix else None, **env)
                 self.assertIn(self.server.display, line)
                 self.assertIn(says, line)
                 self.assertIn(names, line)
