@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: MIT
 # The platforms the program builds for, one entry each. An entry names:
 #   SYSTEM       the CMAKE_SYSTEM_NAME it is chosen for
-#   OS           the OS layer's half: its folders under src/ (the first one's
-#                include/ is what the half shares with the form layer's half)
+#   OS           the OS layer's half: its folders under src/; in the first,
+#                include/ holds what every layer sees of the half (its error
+#                codes, its GL headers and libraries), toolkit/ what the form
+#                layer's half alone sees
 #   FORMS        the form layer's half: its folders under src/
 #   FORMS_NO_TOOLKIT  folders of the form layer's half that use no toolkit,
 #                also linked by the form layer's toolkit-free tests
