@@ -122,8 +122,9 @@ class ScreenChange(ListingMixin, AppTestCase):
                 width, height = self.resize_screen(size)
                 self.window_covers(width, height)
                 self.panels_placed()
-                self.assertEqual(self.listing_shot(), listing,
-                                 "the listing's scroll position or values changed with the screen")
+                # A compositing window manager may show garbage for a while.
+                wait_until(lambda: self.server.grab(*self.layout["pSrc"]).data == listing,
+                           what="the listing as it was, scroll position and values")
                 self.picture_fills(width, height)
                 self.ambient_click_rewrites(step + 2)
                 listing = self.listing_shot()
