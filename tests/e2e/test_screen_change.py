@@ -115,7 +115,10 @@ class ScreenChange(ListingMixin, AppTestCase):
     def test_each_size_lays_out_draws_and_takes_clicks(self):
         # Scrolled a little, so that a listing scrolled back to its top shows.
         left, top, _, height = self.layout["pSrc"]
+        unscrolled = self.listing_shot()
         self.server.xdotool("mousemove", left + 170, top + height // 2, "click", "--repeat", 2, 5)
+        wait_until(lambda: self.server.grab(*self.layout["pSrc"]).data != unscrolled,
+                   what="the wheel to scroll the listing")
         listing = self.listing_shot()
         for step, size in enumerate(SIZES):
             with self.subTest(size=size):
