@@ -103,14 +103,16 @@ class ScreenChange(ListingMixin, AppTestCase):
 
     def listing_shot(self):
         """The listing panel on screen once it shows its yellow text and holds
-        still: a compositing window manager may show something else at first."""
+        still: a compositing window manager may show something else at first,
+        or the state before the last input."""
         def shown():
             image = self.server.grab(*self.layout["pSrc"])
             pixels = image.pixels.astype(int)
             yellow = (pixels[..., 0] > 200) & (pixels[..., 1] > 200) & (pixels[..., 2] < 100)
             return image.data if yellow.sum() > 500 else None
         wait_until(shown, what="the listing's text on screen")
-        return wait_settled(shown, what="the listing panel to settle")
+        # Still for a second: a compositor on a loaded machine may lag.
+        return wait_settled(shown, interval=0.5, what="the listing panel to settle")
 
     def test_each_size_lays_out_draws_and_takes_clicks(self):
         # Scrolled a little, so that a listing scrolled back to its top shows.
