@@ -114,6 +114,23 @@ class ScreenChange(ListingMixin, AppTestCase):
         # Still for a second: a compositor on a loaded machine may lag.
         return wait_settled(shown, interval=0.5, what="the listing panel to settle")
 
+    def listing_comes_back(self, listing):
+        """The listing panel at its new place shows as it showed before: a
+        listing scrolled by even one line differs in a tenth of its pixels.
+        Under xfwm4 on a loaded machine a bar's row was seen to differ in a
+        hundred pixels; the values are proven by the clicks instead."""
+        def differs():
+            now = self.server.grab(*self.layout["pSrc"]).pixels
+            before = numpy.frombuffer(listing, numpy.uint8).reshape(now.shape)
+            return (now != before).any(axis=-1)
+        try:
+            wait_until(lambda: differs().mean() < 0.005, what="the listing as it was")
+        except AssertionError:
+            rows, cols = numpy.nonzero(differs())
+            raise AssertionError(f"the listing's scroll position or values changed: {len(rows)} pixels "
+                                 f"differ in rows {rows.min()}-{rows.max()}, columns "
+                                 f"{cols.min()}-{cols.max()}") from None
+
     def test_each_size_lays_out_draws_and_takes_clicks(self):
         # Scrolled a little, so that a listing scrolled back to its top shows.
         left, top, _, height = self.layout["pSrc"]
@@ -128,8 +145,7 @@ class ScreenChange(ListingMixin, AppTestCase):
                 self.window_covers(width, height)
                 self.panels_placed()
                 # A compositing window manager may show garbage for a while.
-                wait_until(lambda: self.server.grab(*self.layout["pSrc"]).data == listing,
-                           what="the listing as it was, scroll position and values")
+                self.listing_comes_back(listing)
                 self.picture_fills(width, height)
                 self.ambient_click_rewrites(step + 2)
                 listing = self.listing_shot()
