@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Fonts and brushes, made once per face and colour and kept for the
 // program's life: a handful serve every control.
-#include <cstdlib>
+#include <array>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -23,39 +25,70 @@ HFONT Make(int height, int width, TFontStyle style, const char* face) {
 // Helvetica clone where fontconfig has it. All three have the same widths.
 constexpr const char* kTwins[] = {"Liberation Sans", "Arial", "Nimbus Sans"};
 
-// Where the dialog face is not its bitmap size (a scalable stand-in, another
-// dpi, a charset mapped to another face): of the twins at the sizes around
-// the Linux half's, the one whose line is the design's cell and whose widths
-// come nearest the Linux half's. GDI sizes a scalable face in whole pixels of
-// em, so a face's cell steps by one or two pixels and its widths by a tenth:
-// Liberation Sans has no 13-pixel line, Nimbus Sans has one at 9 pixels. The
-// width argument is no finer: it too is whole pixels of em.
-HFONT StandIn(const TBitmapSize& size, TFontStyle style) {
-    int target = 0;
+constexpr char kFirst = ' ', kLast = '~';
+using Widths = std::array<int, kLast - kFirst + 1>;
+
+// The advance of each printable character, in whole pixels as GDI lays
+// text out.
+Widths GlyphWidths(HFONT font) {
+    Widths widths{};
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    GetCharWidth32A(dc, kFirst, kLast, widths.data());
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return widths;
+}
+
+// The widths the designs were laid out with: a twin at the stand-in size,
+// each glyph scaled and rounded down, as the Linux half measures them.
+std::optional<Widths> DesignWidths(int standIn, TFontStyle style, double scale) {
     for (const char* face : kTwins) {
-        HFONT probe = Make(-size.StandIn, 0, style, face);
-        FontMetrics m = Measure(probe);
+        HFONT probe = Make(-standIn, 0, style, face);
+        bool found = Measure(probe).face == face;
+        Widths widths = GlyphWidths(probe);
         DeleteObject(probe);
-        if (m.face == face) {
-            target = m.extent;
-            break;
-        }
+        if (!found) continue;
+        for (int& w : widths) w = int(std::floor(w * scale + 1e-6));
+        return widths;
     }
-    if (!target) return nullptr;
+    return std::nullopt;
+}
+
+// Where the dialog face is not its bitmap size (a scalable stand-in, another
+// dpi, a charset mapped to another face): the twin that is widest while no
+// glyph is wider than the design's at this scale, and whose line is the
+// design's cell. An edit control's pitch is its font's cell height, so the
+// cell is asked for (a positive height) and the widths narrowed through the
+// average width, which a scalable face is stretched to. GDI takes both in
+// whole pixels, so the widest fit stays a little narrower than the Linux
+// half's; the lines then end before their bars, never under them.
+HFONT StandIn(const TBitmapSize& design, TFontStyle style, double scale) {
+    auto limit = DesignWidths(design.StandIn, style, scale);
+    if (!limit) return nullptr;
+    const int cell = Scaled(design.Cell, scale);
     HFONT best = nullptr;
-    int bestError = 0;
+    long bestTotal = -1;
     for (const char* face : kTwins) {
-        for (int character = size.StandIn - 3; character <= size.StandIn + 3; ++character) {
-            HFONT made = Make(-character, 0, style, face);
+        // Wider as the average grows: the first that overflows ends the face.
+        for (int average = 1; average <= cell; ++average) {
+            HFONT made = Make(cell, average, style, face);
             FontMetrics got = Measure(made);
-            int error = std::abs(got.extent - target);
-            if (got.face != face || got.height != size.Cell || (best && error >= bestError)) {
-                DeleteObject(made);
+            Widths widths = GlyphWidths(made);
+            bool fits = got.face == face && got.height == cell;
+            long total = 0;
+            for (std::size_t c = 0; c < widths.size() && fits; ++c) {
+                fits = widths[c] <= (*limit)[c];
+                total += widths[c];
+            }
+            if (fits && total > bestTotal) {
+                if (best) DeleteObject(best);
+                best = made;
+                bestTotal = total;
                 continue;
             }
-            if (best) DeleteObject(best);
-            best = made;
-            bestError = error;
+            DeleteObject(made);
+            if (got.face != face || (!fits && bestTotal >= 0)) break;
         }
     }
     return best;
@@ -75,7 +108,7 @@ HFONT DesignFont(const std::string& name, TFontStyle style, int height, double s
     HFONT asked = Make(-size.Character, 0, style, name.c_str());
     FontMetrics got = Measure(asked);
     if (got.face == name && got.height == size.Cell && got.average == size.Average) return asked;
-    HFONT standIn = StandIn(size, style);
+    HFONT standIn = StandIn(*design, style, scale);
     if (!standIn) return asked;
     DeleteObject(asked);
     return standIn;
