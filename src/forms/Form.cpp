@@ -10,11 +10,15 @@ namespace forms {
 
 void TForm::DoCreate() {
     if (!OnCreate) return;
+    HoldPanels(true);
     try {
         OnCreate(this);
     } catch (const std::exception& e) {
+        HoldPanels(false);
         Application->ShowException(e);
+        return;
     }
+    HoldPanels(false);
 }
 
 void TForm::DoDestroy() {

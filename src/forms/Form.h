@@ -64,6 +64,9 @@ private:
     friend class FormWindow;
     void DoCreate();
     void DoDestroy();
+    // While OnCreate lays the panels out none of them paints; released, the
+    // visible ones appear together in their places.
+    void HoldPanels(bool hold);
     // Key events, from the preview or from the window itself; false when a
     // handler swallowed the key.
     bool KeyDown();
