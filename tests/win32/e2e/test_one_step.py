@@ -148,6 +148,13 @@ class ListingScrolls(WineTestCase):
         self.assert_every_shot_at_a_line([(time.monotonic(), end)], whole, tops)
 
 
+def light_share(part):
+    """How much of part is the light grey or white of a panel's bevel, a box's
+    border or a scroll bar: the picture's wires and walls are darker."""
+    p = part.astype(numpy.int16)
+    return float(((p.min(axis=-1) >= 200) & (p.max(axis=-1) - p.min(axis=-1) <= 8)).mean())
+
+
 def bevel_share(part):
     """How much of a panel's top and left edge shows its raised bevel's light grey."""
     p = part.astype(numpy.int16)
@@ -177,7 +184,7 @@ class CleanStart(WineTestCase):
         for i, (when, shot) in enumerate(shots):
             at = f"shot {i} of {len(shots)} ({when - shots[0][0]:.3f} s)"
             for name, rect in made.items():
-                self.assertLess(bevel_share(self.crop(shot, rect)), 0.5, f"{at}: {name} where it was made")
+                self.assertLess(light_share(self.crop(shot, rect)), 0.01, f"{at}: {name} where it was made")
         # Every panel shows in its place at the end, its bevel drawn.
         for name in PANELS:
             self.assertGreater(bevel_share(self.crop(shots[-1][1], final[name])), 0.9, name)
