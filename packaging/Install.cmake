@@ -25,8 +25,6 @@ set(DUNREL_SCREENSHOT_URL "https://dunrel.example/screenshots/dunrel.png"
 configure_file(${packaging}/example.dunrel.Dunrel.metainfo.xml.in ${generated}/example.dunrel.Dunrel.metainfo.xml @ONLY)
 install(FILES ${generated}/example.dunrel.Dunrel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-include(${packaging}/Icons.cmake)
-
 # Debian's machine-readable copyright file, around the repository's LICENSE.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE license_text)

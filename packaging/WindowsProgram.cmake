@@ -4,7 +4,6 @@
 # kept beside it in dunrel.exe.debug, which a debugger finds by the link.
 enable_language(RC)
 set(DUNREL_SUMMARY "See how OpenGL's light parameters act")
-include(${PROJECT_SOURCE_DIR}/packaging/Icons.cmake)
 set(DUNREL_MANIFEST ${PROJECT_SOURCE_DIR}/packaging/dunrel.manifest)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/dunrel.rc.in ${CMAKE_BINARY_DIR}/packaging/dunrel.rc @ONLY)
 target_sources(dunrel PRIVATE ${CMAKE_BINARY_DIR}/packaging/dunrel.rc)

@@ -99,4 +99,4 @@ set_target_properties(OpenGL_win32 os_services_win32 dunrel_fake_gl PROPERTIES R
 file(GLOB forms_win32_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/forms/*.cpp)
 dunrel_wine_test(forms_win32 SOURCES ${forms_win32_tests} LINK dunrel_forms)
 target_include_directories(forms_win32 PRIVATE ${PROJECT_SOURCE_DIR}/src/forms/win32 ${CMAKE_CURRENT_LIST_DIR}/../support)
-target_compile_definitions(forms_win32 PRIVATE DUNREL_ICON_PNG="${PROJECT_SOURCE_DIR}/data/icons/dunrel.png")
+target_compile_definitions(forms_win32 PRIVATE DUNREL_ICON_PNG="${CMAKE_BINARY_DIR}/icons/128x128/dunrel.png")
