@@ -35,5 +35,15 @@ set(CPACK_NSIS_MUI_ICON ${DUNREL_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${DUNREL_ICO})
 set(CPACK_NSIS_URL_INFO_ABOUT "https://dunrel.example/")
 set(CPACK_NSIS_COMPRESSOR lzma)
+# The installer's picture on its first and last pages, the size NSIS lays
+# them out for: the program's mark on its own dark ground.
+set(CPACK_DUNREL_WIZARD_BITMAP ${CMAKE_BINARY_DIR}/packaging/wizard.bmp)
+add_custom_command(OUTPUT ${CPACK_DUNREL_WIZARD_BITMAP}
+                   COMMAND ${DUNREL_CONVERT} -size 164x314 xc:#10161f
+                           ${CMAKE_BINARY_DIR}/icons/128x128/dunrel.png -gravity north -geometry +0+64 -composite
+                           BMP3:${CPACK_DUNREL_WIZARD_BITMAP}
+                   DEPENDS ${CMAKE_BINARY_DIR}/icons/128x128/dunrel.png VERBATIM)
+add_custom_target(dunrel_wizard_bitmap ALL DEPENDS ${CPACK_DUNREL_WIZARD_BITMAP})
+add_dependencies(dunrel dunrel_wizard_bitmap)
 set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
 include(CPack)

@@ -54,6 +54,7 @@ if(TARGET dunrel)
     set_tests_properties(windows_installer_build PROPERTIES FIXTURES_SETUP installer TIMEOUT 300)
     wine_entry(wine_installer ${DUNREL_HOST_PYTHON3} ARGS -m unittest -v test_installer
                ENVIRONMENT PYTHONPATH=${wine_e2e} PYTHONDONTWRITEBYTECODE=1 DUNREL_VERSION=${PROJECT_VERSION}
+                           DUNREL_LOCPATH=${DUNREL_LOCALE_DIR}
                            DUNREL_WINDOW_PROBE=$<TARGET_FILE:WindowProbe>
                            DUNREL_INSTALLER=${CMAKE_BINARY_DIR}/installer/dunrel-${PROJECT_VERSION}-win64.exe)
     set_property(TEST wine_installer APPEND PROPERTY FIXTURES_REQUIRED installer)
