@@ -4,20 +4,15 @@
 # script's template).
 install(TARGETS dunrel RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/packaging/README.txt @ONLY NEWLINE_STYLE CRLF CONTENT
-"Dunrel @PROJECT_VERSION@
-
-Dunrel shows how OpenGL's light parameters act. One borderless window fills
-the screen; behind a few floating panels a rippling, lit surface animates,
-and scroll bars over a short code listing change every parameter of the one
-light while the picture moves.
-
-Run dunrel.exe; it needs nothing else. Keys: W, S, A, D walk (held), a drag
-with the left mouse button turns the view, T goes back to the start view,
-C shows the wire overlay, H, F, N, Z and M show or hide the panels, Q quits.
-
-Dunrel is free software under the MIT licence: see LICENSE.txt.
-")
+# README.txt tells the keys from data/keys.tsv, as README.md's table does.
+find_program(DUNREL_PYTHON3 python3 REQUIRED)
+set(readme_txt ${CMAKE_BINARY_DIR}/packaging/README.txt)
+add_custom_command(OUTPUT ${readme_txt}
+                   COMMAND ${DUNREL_PYTHON3} ${PROJECT_SOURCE_DIR}/scripts/keys.py readme-txt ${readme_txt}
+                           ${PROJECT_VERSION}
+                   DEPENDS ${PROJECT_SOURCE_DIR}/scripts/keys.py ${PROJECT_SOURCE_DIR}/data/keys.tsv VERBATIM)
+add_custom_target(dunrel_readme_txt ALL DEPENDS ${readme_txt})
+add_dependencies(dunrel dunrel_readme_txt)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/README.txt DESTINATION .)
 
 set(CPACK_GENERATOR ZIP NSIS)
