@@ -55,40 +55,62 @@ std::optional<Widths> DesignWidths(int standIn, TFontStyle style, double scale) 
     return std::nullopt;
 }
 
+// Whether no glyph of the font is wider than its limit; the font's total
+// width of the printable characters in `total`.
+bool Fits(HFONT font, const Widths& limit, long& total) {
+    Widths widths = GlyphWidths(font);
+    total = 0;
+    bool fits = true;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        fits = fits && widths[c] <= limit[c];
+        total += widths[c];
+    }
+    return fits;
+}
+
 // Where the dialog face is not its bitmap size (a scalable stand-in, another
-// dpi, a charset mapped to another face): the twin that is widest while no
-// glyph is wider than the design's at this scale, and whose line is the
-// design's cell. An edit control's pitch is its font's cell height, so the
-// cell is asked for (a positive height) and the widths narrowed through the
-// average width, which a scalable face is stretched to. GDI takes both in
-// whole pixels, so the widest fit stays a little narrower than the Linux
-// half's; the lines then end before their bars, never under them.
-HFONT StandIn(const TBitmapSize& design, TFontStyle style, double scale) {
-    auto limit = DesignWidths(design.StandIn, style, scale);
-    if (!limit) return nullptr;
-    const int cell = Scaled(design.Cell, scale);
+// dpi, a charset mapped to another face): of the twins, the widest font
+// whose line is the design's cell and none of whose glyphs is wider than the
+// design's at this scale. An edit control's pitch is its font's cell height,
+// so the cell is asked for (a positive height); a twin's natural widths at
+// that cell may be too wide, and are narrowed through the average width,
+// which GDI stretches a scalable face to. GDI takes both in whole pixels, so
+// the widest fit may stay a little narrower than the Linux half's text: its
+// lines then end before their bars, never under them.
+HFONT StandIn(const Widths& limit, int cell, TFontStyle style) {
     HFONT best = nullptr;
     long bestTotal = -1;
+    // Keeps `made` if it is the widest fit yet; whether it fits.
+    auto consider = [&](HFONT made) {
+        long total = 0;
+        bool fits = Measure(made).height == cell && Fits(made, limit, total);
+        if (fits && total > bestTotal) {
+            if (best) DeleteObject(best);
+            best = made;
+            bestTotal = total;
+        } else {
+            DeleteObject(made);
+        }
+        return fits;
+    };
     for (const char* face : kTwins) {
-        // Wider as the average grows: the first that overflows ends the face.
-        for (int average = 1; average <= cell; ++average) {
-            HFONT made = Make(cell, average, style, face);
-            FontMetrics got = Measure(made);
-            Widths widths = GlyphWidths(made);
-            bool fits = got.face == face && got.height == cell;
-            long total = 0;
-            for (std::size_t c = 0; c < widths.size() && fits; ++c) {
-                fits = widths[c] <= (*limit)[c];
-                total += widths[c];
-            }
-            if (fits && total > bestTotal) {
-                if (best) DeleteObject(best);
-                best = made;
-                bestTotal = total;
+        HFONT probe = Make(cell, 0, style, face);
+        bool present = Measure(probe).face == face;
+        DeleteObject(probe);
+        if (!present) continue;
+        // The cell asked for, or a character height that gives it: GDI
+        // rounds a scalable face's ascent and descent each on its own.
+        for (int height = cell; height >= -cell; --height) {
+            if (height == 0) height = -cell / 2;
+            HFONT natural = Make(height, 0, style, face);
+            if (Measure(natural).height != cell) {
+                DeleteObject(natural);
                 continue;
             }
-            DeleteObject(made);
-            if (got.face != face || (!fits && bestTotal >= 0)) break;
+            if (consider(natural)) continue;  // narrowing it only loses width
+            // Narrowed, growing until one overflows.
+            for (int average = cell / 4; average <= cell && consider(Make(height, average, style, face));
+                 ++average) {}
         }
     }
     return best;
@@ -103,12 +125,18 @@ HFONT DesignFont(const std::string& name, TFontStyle style, int height, double s
     if (!design) return Make(Scaled(height, scale), 0, style, name.c_str());
     const TBitmapSize size{Scaled(design->Character, scale), Scaled(design->Cell, scale),
                            Scaled(design->Average, scale), Scaled(design->StandIn, scale)};
+    auto limit = DesignWidths(design->StandIn, style, scale);
     // The dialog face is asked for at the bitmap size that serves the height:
-    // Windows picks that size all the same.
+    // Windows picks that size all the same. At the design's own scale its
+    // widths are the design's; at another, a bitmap size of another dpi
+    // serves only if it is no wider than the design scaled.
     HFONT asked = Make(-size.Character, 0, style, name.c_str());
     FontMetrics got = Measure(asked);
-    if (got.face == name && got.height == size.Cell && got.average == size.Average) return asked;
-    HFONT standIn = StandIn(*design, style, scale);
+    long total = 0;
+    if (got.face == name && got.height == size.Cell && got.average == size.Average &&
+        (scale == 1 || !limit || Fits(asked, *limit, total)))
+        return asked;
+    HFONT standIn = limit ? StandIn(*limit, size.Cell, style) : nullptr;
     if (!standIn) return asked;
     DeleteObject(asked);
     return standIn;
