@@ -7,8 +7,8 @@
 //                         it to every program started with the same locale
 //   WindowProbe memos     every visible edit control of those windows with
 //                         its lines as the control lays them out (wrapped
-//                         where it wraps) and each line's top in its client
-//                         area, as one JSON array
+//                         where it wraps), each line's top and the end of
+//                         its text in its client area, as one JSON array
 // Wine's PrintWindow cannot draw another process's window (the device
 // context it passes means nothing there), so pixels come from the X server.
 #include <windows.h>
@@ -141,7 +141,8 @@ void DescribeMemos(HWND window, std::string& out, const char*& separator) {
             RECT screen;
             GetWindowRect(child, &screen);
             out += separator;
-            out += "{\"hwnd\":" + std::to_string(reinterpret_cast<UINT_PTR>(child)) + ",\"screen\":" + Rect(screen) +
+            out += "{\"hwnd\":" + std::to_string(reinterpret_cast<UINT_PTR>(child)) +
+                   ",\"screen\":" + Rect(screen) +
                    ",\"first\":" + std::to_string(Ask(child, EM_GETFIRSTVISIBLELINE)) + ",\"lines\":[";
             const LRESULT count = Ask(child, EM_GETLINECOUNT);
             for (LRESULT i = 0; i < count; ++i) {
@@ -149,9 +150,13 @@ void DescribeMemos(HWND window, std::string& out, const char*& separator) {
                 const std::size_t length = std::size_t(Ask(child, EM_LINELENGTH, WPARAM(start)));
                 // The top of the line's first character; none for an empty last line.
                 const LRESULT at = Ask(child, EM_POSFROMCHAR, WPARAM(start));
+                // Where its text ends: the place of the line break after it
+                // (none after the last line).
+                const LRESULT end = Ask(child, EM_POSFROMCHAR, WPARAM(start + length));
                 out += std::string(i ? "," : "") + "{\"text\":" +
                        Quoted(Utf8(start <= text.size() ? text.substr(start, length) : std::wstring())) +
-                       ",\"y\":" + (at == -1 ? "null" : std::to_string(short(HIWORD(at)))) + "}";
+                       ",\"y\":" + (at == -1 ? "null" : std::to_string(short(HIWORD(at)))) +
+                       ",\"right\":" + (end == -1 ? "null" : std::to_string(short(LOWORD(end)))) + "}";
             }
             out += "]}";
             separator = ",";
