@@ -7,7 +7,9 @@
 # first, then make run, make package and make test. The two releases run side
 # by side. Each release's .deb goes into a fresh root of that release, and the
 # installed program is started from PATH and quit with Q.
+#   fresh-roots.sh [FIGURES]   also writes the figures of packages and sizes to FIGURES
 set -euo pipefail
+figures_out=${1:-/dev/null}
 repo=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
 # The machine's own mirror; Debian 13 from the same one, with the suite changed.
@@ -214,5 +216,5 @@ if ((${#failed[@]})); then
   echo "fresh-roots: failed on root ${failed[*]}" >&2
   exit 1
 fi
-"$repo/.ci/figures.sh" "$work" debian12 install12 debian13 install13
+"$repo/.ci/figures.sh" "$work" debian12 install12 debian13 install13 | tee "$figures_out"
 step "fresh roots passed"

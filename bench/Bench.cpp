@@ -120,8 +120,9 @@ void ProgramTick(void*) {
 int ProgramFigures() {
     os::SetupHeap();
     forms::Application->Initialize();
-    forms::Application->PrepareFonts(TRenderForm::Fonts());
+    os::StartReadingFonts();
     os::PrepareWindowVisual(CGLR::PixelFormatRequest());
+    os::RaiseUnlessFontsFound();
     RoundTrip();
     forms::Application->CreateForm(RenderForm);
     FrameProbe::Install();

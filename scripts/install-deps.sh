@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that a command needs, and only those missing.
-#   install-deps.sh [GROUP]...         GROUP: build (the default), headless, test, package, windows, ci
+#   install-deps.sh [GROUP]...         GROUP: build (the default), headless, test, package, windows, ci, format
 #   install-deps.sh --list [GROUP]...  prints the groups' packages, installs nothing
 # As root it installs them; otherwise through sudo; without sudo it prints one
 # command for root to run, which also covers every other group that make run,
@@ -59,7 +59,11 @@ headless=(
 # with Xwayland is the Wayland desktop it is tried under; awesome is the
 # window manager that wants full screen asked for once the window is mapped;
 # xrandr lays out the monitors of a screen, and xrdb (both in
-# x11-xserver-utils) sets the X resources of a high-density screen.
+# x11-xserver-utils) sets the X resources of a high-density screen; gdb
+# writes the threads' backtraces of a program that fails to end in time. Xvnc
+# (tigervnc-standalone-server) is the server whose size xrandr changes under
+# the program, with xfwm4, mutter and icewm as the desktops around it; xfwm4
+# and mutter want a session bus (dbus-run-session, in dbus-daemon).
 test=(
   libgtest-dev
   libgmock-dev
@@ -72,6 +76,12 @@ test=(
   locales
   weston
   xwayland
+  gdb
+  tigervnc-standalone-server
+  xfwm4
+  mutter
+  icewm
+  dbus-daemon
 )
 test=("${build[@]}" "${headless[@]}" "${test[@]}")
 # CPack's .deb: dpkg-shlibdeps reads the Depends off the binary, found by
@@ -88,10 +98,11 @@ package=("${build[@]}" "${package[@]}")
 # make their comma locale from the locale sources. The cross-built unit tests
 # build GoogleTest from its sources in /usr/src/googletest; gettext compiles
 # the catalogs built into the program. NSIS makes the installer, librsvg the
-# icon's images and ImageMagick (in headless) the .ico of them. Under Wine the dialog face comes from
-# fontconfig: Liberation Sans has the Linux half's widths, and URW's Nimbus
+# icon's images and ImageMagick (in headless) the .ico of them. Under Wine
+# the dialog face comes from fontconfig: Liberation Sans has the Linux half's widths, and URW's Nimbus
 # Sans, a face of the same widths, a 13-pixel line at 9 pixels, which
-# Liberation Sans has at no size.
+# Liberation Sans has at no size. Xvnc is the X server whose size a display
+# mode change alters.
 windows=(
   g++-mingw-w64-x86-64-posix
   wine64
@@ -106,6 +117,7 @@ windows=(
   locales
   gettext
   librsvg2-bin
+  tigervnc-standalone-server
 )
 windows=("${windows[@]}" "${headless[@]}")
 # What .ci/run needs itself: fresh Debian roots and the validators of the
@@ -117,13 +129,18 @@ ci=(
   git
 )
 
+# The formatting check's one clang-format, the version Debian 12 packages.
+format=(
+  clang-format-14
+)
+
 # packages_of GROUP...: the groups' packages, each once, into packages.
 packages_of() {
   local group p
   packages=()
   for group in "$@"; do
     case "$group" in
-      build | headless | test | package | windows | ci) ;;
+      build | headless | test | package | windows | ci | format) ;;
       *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
     esac
     declare -n names=$group

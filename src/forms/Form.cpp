@@ -9,16 +9,22 @@
 namespace forms {
 
 void TForm::DoCreate() {
-    if (!OnCreate) return;
-    HoldPanels(true);
-    try {
-        OnCreate(this);
-    } catch (const std::exception& e) {
-        HoldPanels(false);
-        Application->ShowException(e);
-        return;
+    if (OnCreate) {
+        HoldPanels(true);
+        try {
+            OnCreate(this);
+            HoldPanels(false);
+        } catch (const std::exception& e) {
+            HoldPanels(false);  // the error box over the form as it stands
+            Application->ShowException(e);
+        }
     }
-    HoldPanels(false);
+    created_ = true;
+}
+
+void TForm::Resized() {
+    Realign();
+    if (created_ && !destroyed_ && OnResize) OnResize(this);
 }
 
 void TForm::DoDestroy() {

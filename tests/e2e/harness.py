@@ -18,6 +18,8 @@ import numpy
 
 BINARY = os.environ.get("DUNREL_BINARY", "build/dunrel")
 TEXT_PROBE = os.environ.get("DUNREL_TEXT_PROBE", "")
+REPLY_PROBE = os.environ.get("DUNREL_REPLY_PROBE", "")
+THREAD_FAILURE = os.environ.get("DUNREL_THREAD_FAILURE", "")
 TITLE = "Kalvimo - Dunrel"
 DEADLINE = 20.0  # seconds; a waiting limit against hangs, never a measurement
 
@@ -32,6 +34,19 @@ def wait_until(condition, timeout=DEADLINE, interval=0.05, what="condition"):
         if time.monotonic() > end:
             raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
         time.sleep(interval)
+
+
+def backtraces(pid):
+    """The backtrace of every thread of a process, for a program that failed
+    to end in time."""
+    if not shutil.which("gdb"):
+        return "(no gdb for the backtraces)"
+    try:
+        done = subprocess.run(["gdb", "-p", str(pid), "-batch", "-nx", "-ex", "thread apply all bt"],
+                              capture_output=True, text=True, timeout=120)
+    except subprocess.TimeoutExpired:
+        return "(gdb did not finish)"
+    return done.stdout + done.stderr
 
 
 def wait_settled(look, timeout=DEADLINE, interval=0.1, what="a settled state"):
@@ -114,14 +129,17 @@ class Window:
 WINDOW_MANAGERS = {
     "openbox": ["openbox", "--sm-disable", "--config-file", "/dev/null"],
     "awesome": ["awesome"],
+    "icewm": ["icewm"],
+    "xfwm4": ["dbus-run-session", "xfwm4", "--replace"],
+    "mutter": ["dbus-run-session", "mutter", "--x11", "--replace"],
 }
 
 
 class XServer:
-    """A private Xvfb with its own authority file, optionally with a window
-    manager (openbox unless named)."""
+    """A private Xvfb (or Xvnc) with its own authority file, optionally with
+    a window manager (openbox unless named)."""
 
-    def __init__(self, size="1280x1024x24", args=(), window_manager=False):
+    def __init__(self, size="1280x1024x24", args=(), window_manager=False, vnc=False):
         self.size = size
         self.width, self.height = (int(v) for v in size.split("x")[:2])
         self.dir = tempfile.mkdtemp(prefix="dunrel-e2e-")
@@ -135,8 +153,17 @@ class XServer:
                     + len(name).to_bytes(2, "big") + name
                     + len(cookie).to_bytes(2, "big") + cookie)
         read_end, write_end = os.pipe()
+        if vnc:
+            # Xvnc lets xrandr change the screen's size. It serves no viewer
+            # here, but TigerVNC 1.14 insists on somewhere to listen: a socket
+            # in the server's own folder.
+            width, height, depth = size.split("x")
+            argv = ["Xvnc", "-geometry", f"{width}x{height}", "-depth", depth, "-SecurityTypes", "None",
+                    "-rfbport", "-1", "-rfbunixpath", os.path.join(self.dir, "vnc")]
+        else:
+            argv = ["Xvfb", "-screen", "0", size]
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size,
+            [*argv, "-displayfd", str(write_end),
              "-nolisten", "tcp", "-noreset", "-auth", authority, *args],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -154,12 +181,16 @@ class XServer:
         self.env = dict(os.environ, DISPLAY=self.display, XAUTHORITY=authority)
         self.wm = None
         if window_manager:
-            # True is openbox; a name picks another of WINDOW_MANAGERS.
-            name = "openbox" if window_manager is True else window_manager
-            self.wm = subprocess.Popen(WINDOW_MANAGERS[name], env=self.env,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(
-                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]), what=name)
+            self.start_window_manager(window_manager)
+
+    def start_window_manager(self, window_manager=True):
+        """Starts a window manager, True for openbox, and waits until it has
+        announced itself."""
+        name = "openbox" if window_manager is True else window_manager
+        self.wm = subprocess.Popen(WINDOW_MANAGERS[name], env=self.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]), what=name)
 
     def close(self):
         for proc in (self.wm, self.xvfb):
@@ -241,7 +272,7 @@ class XServer:
 class Dunrel:
     """The program under test, started on a server with its own output files."""
 
-    def __init__(self, server, env=None, prefix=(), probe=True):
+    def __init__(self, server, env=None, prefix=(), probe=True, binary=None):
         self.server = server
         self.stdout_path = os.path.join(server.dir, "stdout")
         self.stderr_path = os.path.join(server.dir, "stderr")
@@ -253,7 +284,7 @@ class Dunrel:
         run_env.update(env or {})
         self.env = run_env
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
-            self.proc = subprocess.Popen([*prefix, os.path.abspath(BINARY)], env=run_env,
+            self.proc = subprocess.Popen([*prefix, os.path.abspath(binary or BINARY)], env=run_env,
                                          stdout=out, stderr=err, stdin=subprocess.DEVNULL)
         self.window = None
 
@@ -315,7 +346,9 @@ class Dunrel:
         try:
             return self.proc.wait(timeout)
         except subprocess.TimeoutExpired:
-            raise AssertionError(f"the program did not end within {timeout:.0f} s") from None
+            traces = backtraces(self.proc.pid)
+            raise AssertionError(f"the program did not end within {timeout:.0f} s; its threads:\n"
+                                 f"{traces}") from None
 
     def key(self, *keys):
         self.server.xdotool("key", "--delay", "30", *keys)
@@ -393,6 +426,7 @@ class AppTestCase(unittest.TestCase):
     SIZE = "1280x1024x24"
     XVFB_ARGS = ()
     WINDOW_MANAGER = False
+    VNC = False
 
     def start(self, env=None, prefix=(), size=None, xvfb_args=None, window_manager=None):
         self.start_server(size, xvfb_args, window_manager)
@@ -401,7 +435,8 @@ class AppTestCase(unittest.TestCase):
     def start_server(self, size=None, xvfb_args=None, window_manager=None):
         """The server alone, for a test that readies it before the program starts."""
         self.server = XServer(size or self.SIZE, self.XVFB_ARGS if xvfb_args is None else xvfb_args,
-                              self.WINDOW_MANAGER if window_manager is None else window_manager)
+                              self.WINDOW_MANAGER if window_manager is None else window_manager,
+                              self.VNC)
         self.addCleanup(self.server.close)
         return self.server
 

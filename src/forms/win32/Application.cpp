@@ -14,9 +14,6 @@ void TApplication::SetIcon(const unsigned char* png, std::size_t size) {
     if (icon) win32::SetFormIcon(icon);
 }
 
-// GDI opens a font at once; there is nothing to gain ahead.
-void TApplication::PrepareFonts(const std::vector<TFont>&) {}
-
 void TApplication::Run() {
     TForm* main = MainForm();
     if (!main) return;
