@@ -21,8 +21,8 @@ the screen; behind a few floating panels a rippling, lit surface animates,
 and scroll bars over a short code listing change every parameter of the one
 light while the picture moves.
 
-Run dunrel.exe; it needs nothing else. H, F, N, Z and M show or hide a panel
-each.
+Run dunrel.exe; it needs nothing else. The wire overlay is on at start;
+H, F, N, Z and M show or hide a panel each.
 
 {keys}
 
