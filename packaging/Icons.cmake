@@ -2,9 +2,8 @@
 # The program's icon, drawn once as data/icons/dunrel.svg and rasterised by
 # librsvg's rsvg-convert at build time: every size of the hicolor theme, the
 # PNG built into the program for its window, and on Windows one .ico of the
-# same sizes, made by ImageMagick (its 256-pixel image PNG-compressed, as
-# Windows Vista and later read it). rsvg-convert writes no date into a PNG:
-# two builds give the same bytes.
+# same sizes (its 256-pixel image PNG-compressed). rsvg-convert writes no
+# date into a PNG: two builds give the same bytes.
 set(DUNREL_ICON_SIZES 16 24 32 48 64 128 256)
 set(DUNREL_ICON_SVG ${PROJECT_SOURCE_DIR}/data/icons/dunrel.svg)
 find_program(DUNREL_RSVG_CONVERT rsvg-convert)
@@ -32,11 +31,15 @@ if(WIN32)
     set(DUNREL_CONVERT ${CMAKE_COMMAND} -E echo "The .ico needs ImageMagick's convert (Debian: imagemagick)." COMMAND false)
   endif()
   set(DUNREL_ICO ${CMAKE_BINARY_DIR}/packaging/dunrel.ico)
-  # ImageMagick stores an image of 256 pixels in an .ico as PNG, the smaller
-  # ones as bitmaps, which every Windows reads.
+  # ImageMagick writes every image as a bitmap, which every Windows reads;
+  # the 256-pixel one then goes in as its PNG, as Windows Vista and later
+  # read it.
+  find_program(DUNREL_PYTHON3 python3 REQUIRED)
   add_custom_command(OUTPUT ${DUNREL_ICO}
                      COMMAND ${DUNREL_CONVERT} ${DUNREL_ICON_PNGS} ${DUNREL_ICO}
-                     DEPENDS ${DUNREL_ICON_PNGS} VERBATIM)
+                     COMMAND ${DUNREL_PYTHON3} ${PROJECT_SOURCE_DIR}/scripts/ico-png.py ${DUNREL_ICO}
+                             ${CMAKE_BINARY_DIR}/icons/256x256/dunrel.png
+                     DEPENDS ${DUNREL_ICON_PNGS} ${PROJECT_SOURCE_DIR}/scripts/ico-png.py VERBATIM)
 else()
   foreach(size ${DUNREL_ICON_SIZES})
     install(FILES ${CMAKE_BINARY_DIR}/icons/${size}x${size}/dunrel.png
