@@ -8,7 +8,7 @@ CMAKE_BUILD = cmake --build $(1) -j $(JOBS)
 # configure(folder, build type, tests ON/OFF, more options...)
 CONFIGURE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=$(2) -DBUILD_TESTING=$(3) -DDUNREL_WERROR=$(WERROR) $(4) >/dev/null
 
-.PHONY: deps test-deps build run test test-asan test-tsan package bench bench-figures soak kills windows-deps windows package-windows test-windows format check-format clean
+.PHONY: deps test-deps build run test test-asan test-tsan package bench bench-figures soak kills windows-deps windows package-windows test-windows format check-format bench-windows clean
 
 # Everything make run, make test and make package need, in one trip to root.
 deps:
@@ -135,6 +135,15 @@ test-windows: windows-deps
 	@$(call CONFIGURE,build-windows,Release,ON,$(WINDOWS_TOOLCHAIN))
 	@$(call CMAKE_BUILD,build-windows)
 	@cd build-windows && ctest --output-on-failure -j $(JOBS)
+
+# Figures only: from a click on a light bar to its new thumb and rewritten
+# line on screen, dunrel.exe under Wine in a prefix of its own.
+bench-windows: windows-deps
+	@$(call CONFIGURE,build-windows,Release,ON,$(WINDOWS_TOOLCHAIN))
+	@$(call CMAKE_BUILD,build-windows) --target dunrel WindowProbe
+	@tests/win32/make-wine-prefix.sh $(CURDIR)/build-windows/bench-prefix
+	@WINEPREFIX=$(CURDIR)/build-windows/bench-prefix PYTHONDONTWRITEBYTECODE=1 python3 bench/wine_bar_click.py \
+	  build-windows/dunrel.exe build-windows/tests/WindowProbe.exe
 
 # The sources held to .clang-format by one pinned clang-format.
 format:

@@ -23,7 +23,7 @@ fi
 # Building the program, and what it loads when it runs: Mesa's drivers and the
 # metric-compatible fonts its panels are laid out for. FLTK's CMake package
 # names fluid, so the build needs it too; gettext compiles and checks the
-# translations.
+# translations; librsvg draws the icon from its SVG.
 build=(
   gcc
   g++
@@ -40,6 +40,7 @@ build=(
   libgl1-mesa-dri
   fonts-liberation
   gettext
+  librsvg2-bin
 )
 # A private display for runs without one: Xvfb, its keyboard maps, input
 # and screenshots.
@@ -96,9 +97,9 @@ package=("${build[@]}" "${package[@]}")
 # The end-to-end cases under Wine are Python, compare pixels with numpy and
 # make their comma locale from the locale sources. The cross-built unit tests
 # build GoogleTest from its sources in /usr/src/googletest; gettext compiles
-# the catalogs built into the program. NSIS makes the installer, ImageMagick
-# (in headless) the program's icon. Under Wine the dialog face comes from
-# fontconfig: Liberation Sans has the Linux half's widths, and URW's Nimbus
+# the catalogs built into the program. NSIS makes the installer, librsvg the
+# icon's images and ImageMagick (in headless) the .ico of them. Under Wine
+# the dialog face comes from fontconfig: Liberation Sans has the Linux half's widths, and URW's Nimbus
 # Sans, a face of the same widths, a 13-pixel line at 9 pixels, which
 # Liberation Sans has at no size. Xvnc is the X server whose size a display
 # mode change alters.
@@ -115,6 +116,7 @@ windows=(
   python3-numpy
   locales
   gettext
+  librsvg2-bin
   tigervnc-standalone-server
 )
 windows=("${windows[@]}" "${headless[@]}")
