@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// The one way in: entry points by name, and binding to a context.
+#include <cstring>
+#include <type_traits>
+
+#include "Backend.h"
+#include "Entries.h"
+#include "State.h"
+#include "WebGL11.h"
+
+namespace webgl {
+
+namespace {
+
+// Every entry point the program calls; nothing else is handed out.
+#define DUNREL_ENTRIES(X)                                                                                   \
+    X(glBegin)                                                                                              \
+    X(glBlendFunc) X(glClear) X(glClearColor) X(glColor3f) X(glColor3fv) X(glColor4f) X(glCullFace)         \
+        X(glDisable) X(glDrawElements) X(glEnable) X(glEnableClientState) X(glEnd) X(glFrustum)             \
+            X(glGetFloatv) X(glLightf) X(glLightfv) X(glLoadIdentity) X(glMatrixMode) X(glMultMatrixf)      \
+                X(glNormalPointer) X(glPolygonMode) X(glPolygonOffset) X(glPopMatrix) X(glPushMatrix)       \
+                    X(glRotatef) X(glScalef) X(glTranslatef) X(glVertex3i) X(glVertexPointer) X(glViewport) \
+                        X(gluCylinder) X(gluNewQuadric) X(gluSphere)
+
+// The caller casts each to the type of GL/gl.h's or GL/glu.h's declaration.
+#define DUNREL_SAME_TYPE(name)                                             \
+    static_assert(std::is_same_v<decltype(entry::name), decltype(::name)>, \
+                  #name " must have the type of its declaration");
+DUNREL_ENTRIES(DUNREL_SAME_TYPE)
+#undef DUNREL_SAME_TYPE
+
+struct Named {
+    const char* name;
+    void* function;
+};
+
+template <typename F>
+Named Entry(const char* name, F* function) {
+    return {name, reinterpret_cast<void*>(function)};
+}
+
+#define DUNREL_ENTRY(name) Entry(#name, &entry::name),
+const Named kEntries[] = {DUNREL_ENTRIES(DUNREL_ENTRY)};
+#undef DUNREL_ENTRY
+#undef DUNREL_ENTRIES
+
+}  // namespace
+
+void* ProcAddress(const char* name) {
+    if (name == nullptr) return nullptr;
+    for (const Named& e : kEntries)
+        if (std::strcmp(e.name, name) == 0) return e.function;
+    return nullptr;
+}
+
+bool AttachToCurrentContext(const char** why) {
+    const char* reason = nullptr;
+    ResetState();
+    const bool ok = backend::Attach(&reason);
+    if (why) *why = reason;
+    return ok;
+}
+
+void DetachFromContext() { backend::Detach(); }
+
+}  // namespace webgl
