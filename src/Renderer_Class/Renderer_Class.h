@@ -70,5 +70,13 @@ public:
     static os::PIXELFORMATDESCRIPTOR PixelFormatRequest();
 
 protected:
-    void Execute() override;  // the frame loop
+    // The frame loop, in the steps the thread class schedules.
+    void BeginSteps() override;
+    void Step() override;  // one frame
+    void EndSteps() override;
+
+private:
+    std::uint32_t intervalStart_ = 0;  // of the frame rate's measure
+    std::uint32_t intervalFrames_ = 0;
+    std::uint32_t previousFrame_ = 0;
 };
