@@ -53,3 +53,12 @@ dunrel_platform(windows
   EXECUTABLE WIN32
   PROGRAM packaging/WindowsProgram.cmake
   TESTS tests/win32/WindowsTests.cmake)
+
+dunrel_platform(web
+  SYSTEM Emscripten
+  OS os_services/web os_services/web/gl
+  FORMS forms/web
+  SETUP cmake/platforms/Web.cmake
+  CATALOGS embedded
+  PROGRAM cmake/platforms/WebPage.cmake
+  TESTS tests/web/WebTests.cmake)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that a command needs, and only those missing.
-#   install-deps.sh [GROUP]...         GROUP: build (the default), headless, test, package, windows, ci
+#   install-deps.sh [GROUP]...         GROUP: build (the default), headless, test, package, windows, web, browser, ci
 #   install-deps.sh --list [GROUP]...  prints the groups' packages, installs nothing
 # As root it installs them; otherwise through sudo; without sudo it prints one
 # command for root to run, which also covers every other group that make run,
@@ -106,6 +106,26 @@ windows=(
   gettext
 )
 windows=("${windows[@]}" "${headless[@]}")
+# The page: Emscripten (Debian 13's; check-emscripten.sh stops on Debian
+# 12's, too old), gettext for the catalog built in, Liberation Sans shipped
+# with the page, and Python to serve it.
+web=(
+  emscripten
+  cmake
+  make
+  gettext
+  fonts-liberation
+  python3
+)
+# The page's tests in a real browser: Chromium driven through WebDriver,
+# pixels compared with numpy.
+browser=(
+  chromium
+  chromium-driver
+  python3-selenium
+  python3-numpy
+)
+browser=("${web[@]}" "${browser[@]}")
 # What .ci/run needs itself: fresh Debian roots and the validators of the
 # installed desktop entry and metainfo.
 ci=(
@@ -121,7 +141,7 @@ packages_of() {
   packages=()
   for group in "$@"; do
     case "$group" in
-      build | headless | test | package | windows | ci) ;;
+      build | headless | test | package | windows | web | browser | ci) ;;
       *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
     esac
     declare -n names=$group

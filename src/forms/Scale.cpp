@@ -5,6 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <locale>
+#include <sstream>
+#include <version>
 
 namespace forms {
 
@@ -13,6 +16,22 @@ namespace {
 double Quarters(double value) { return std::floor(value * 4 + 0.5) / 4; }
 
 double scaleInUse = 1;
+
+// The whole text as a number in the "C" locale's form. A standard library
+// without floating-point from_chars (libc++ before LLVM 20) reads it with a
+// stream in the classic locale, which takes no leading blank either.
+bool ParseNumber(const char* text, const char* end, double& value) {
+#if __cpp_lib_to_chars >= 201611L
+    auto [stop, error] = std::from_chars(text, end, value);
+    return error == std::errc() && stop == end;
+#else
+    if (text == end || *text == '+') return false;
+    std::istringstream in(std::string(text, end));
+    in.imbue(std::locale::classic());
+    in >> std::noskipws >> value;
+    return !in.fail() && in.peek() == std::char_traits<char>::eof();
+#endif
+}
 
 }  // namespace
 
@@ -25,8 +44,7 @@ std::optional<double> ParseScale(const char* text) {
     if (!text) return std::nullopt;
     const char* end = text + std::strlen(text);
     double value = 0;
-    auto [stop, error] = std::from_chars(text, end, value);
-    if (error != std::errc() || stop != end || !(value >= 1 && value <= 4)) return std::nullopt;
+    if (!ParseNumber(text, end, value) || !(value >= 1 && value <= 4)) return std::nullopt;
     return Quarters(value);
 }
 

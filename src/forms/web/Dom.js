@@ -8,6 +8,24 @@ addToLibrary({
     elements: [null],
     measurer: null,
     element: function (id) { return Dom.elements[id] || null; },
+    // A line of a memo: its words unbreakable, so that a wrapping memo breaks
+    // at blanks only, as the desktop's memos do, never inside a word or
+    // after a hyphen.
+    fillLine: function (line, text) {
+      line.replaceChildren();
+      var parts = text.split(/( +)/);
+      for (var i = 0; i < parts.length; ++i) {
+        if (!parts[i]) continue;
+        if (parts[i][0] === ' ') {
+          line.appendChild(document.createTextNode(parts[i]));
+        } else {
+          var word = document.createElement('span');
+          word.className = 'dunrel-word';
+          word.textContent = parts[i];
+          line.appendChild(word);
+        }
+      }
+    },
   },
 
   // A new element of a kind ("div", "canvas"), with the class name given,
@@ -46,26 +64,6 @@ addToLibrary({
   dunrel_dom_text__deps: ['$Dom'],
   dunrel_dom_text: function (id, text) { Dom.element(id).textContent = UTF8ToString(text); },
 
-  // A memo's lines: one element each, so that a line is replaced alone and
-  // every line keeps its row.
-  dunrel_dom_lines__deps: ['$Dom'],
-  dunrel_dom_lines: function (id, text) {
-    var e = Dom.element(id);
-    e.replaceChildren();
-    var lines = UTF8ToString(text).split('\n');
-    for (var i = 0; i < lines.length; ++i) {
-      var line = document.createElement('div');
-      line.className = 'dunrel-line';
-      line.textContent = lines[i];
-      e.appendChild(line);
-    }
-  },
-
-  dunrel_dom_line__deps: ['$Dom'],
-  dunrel_dom_line: function (id, index, text) {
-    var line = Dom.element(id).children[index];
-    if (line) line.textContent = UTF8ToString(text);
-  },
 
   // The viewport's size in the device's pixels.
   dunrel_dom_viewport: function (w, h) {
@@ -76,6 +74,27 @@ addToLibrary({
 
   // Whether a modal dialog of the page is open, which takes the keys.
   dunrel_dom_modal_open: function () { return document.querySelector('dialog[open]') ? 1 : 0; },
+
+  // A memo's lines: one element each, so that a line is replaced alone and
+  // every line keeps its row.
+  dunrel_dom_lines__deps: ['$Dom'],
+  dunrel_dom_lines: function (id, text) {
+    var e = Dom.element(id);
+    e.replaceChildren();
+    var lines = UTF8ToString(text).split('\n');
+    for (var i = 0; i < lines.length; ++i) {
+      var line = document.createElement('div');
+      line.className = 'dunrel-line';
+      Dom.fillLine(line, lines[i]);
+      e.appendChild(line);
+    }
+  },
+
+  dunrel_dom_line__deps: ['$Dom'],
+  dunrel_dom_line: function (id, index, text) {
+    var line = Dom.element(id).children[index];
+    if (line) Dom.fillLine(line, UTF8ToString(text));
+  },
 
   // The width of a text in a CSS font, in CSS pixels.
   dunrel_dom_text_width__deps: ['$Dom'],

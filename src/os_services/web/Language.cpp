@@ -13,16 +13,18 @@ namespace {
 
 // Whether Czech comes before English among the languages the user ranks
 // (navigator.languages, most wanted first); a list with neither is English.
+// clang-format off
 EM_JS(int, PrefersCzech, (), {
-    var ranked =
-        navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+    var ranked = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                   : [navigator.language || ""];
     for (var i = 0; i < ranked.length; ++i) {
         var primary = String(ranked[i]).toLowerCase().split("-")[0];
-        if (primary == = "cs") return 1;
-        if (primary == = "en") return 0;
+        if (primary == "cs") return 1;
+        if (primary == "en") return 0;
     }
     return 0;
 });
+// clang-format on
 
 const MessageCatalog* chosen = nullptr;  // none: the texts as written
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Rendering contexts: a WebGL 2 context of the canvas.
 #include "Web.h"
+#include "gl/WebGL11.h"
 
 namespace os {
 
@@ -34,6 +35,20 @@ HGLRC wglCreateLayerContext(HDC dc, int layerPlane) {
         emscripten_webgl_create_context(dc->canvas.c_str(), &attributes);
     if (handle <= 0) {
         SetLastError(ErrorNoWebGL2);
+        return nullptr;
+    }
+    // The page's OpenGL is built on the context as it is made: a context it
+    // cannot serve is no context.
+    const char* why = nullptr;
+    const bool attached = emscripten_webgl_make_context_current(handle) == EMSCRIPTEN_RESULT_SUCCESS &&
+                          webgl::AttachToCurrentContext(&why);
+    emscripten_webgl_make_context_current(0);
+    if (!attached) {
+        emscripten_webgl_destroy_context(handle);
+        if (why)
+            SetLastError(ErrorContextNotCreated, why);
+        else
+            SetLastError(ErrorContextNotCreated);
         return nullptr;
     }
     return Registry<RenderingContext>::Instance().Keep(

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "OsOpenGL.h"
 #include "OsServices.h"
 
 namespace os {
@@ -49,10 +50,6 @@ private:
 };
 
 bool IsDeviceContext(HDC dc);
-
-// The names the page's built-in OpenGL and GLU answer to.
-constexpr const char* kWebGLName = "webgl2-opengl";
-constexpr const char* kWebGLUName = "webgl2-glu";
 
 // The one pixel format WebGL 2 gives a canvas, as Windows would describe it.
 PIXELFORMATDESCRIPTOR CanvasPixelFormat();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A message catalog in gettext's compiled form (.mo), read where it lies.
+// Inside the OS layer only: a message catalog in gettext's compiled form
+// (.mo), read where it lies, for the halves that build their catalogs in.
 #pragma once
 
 #include <cstddef>
