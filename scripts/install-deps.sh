@@ -118,12 +118,13 @@ web=(
   python3
 )
 # The page's tests in a real browser: Chromium driven through WebDriver,
-# pixels compared with numpy.
+# screenshots read with Pillow and compared with numpy.
 browser=(
   chromium
   chromium-driver
   python3-selenium
   python3-numpy
+  python3-pil
 )
 browser=("${web[@]}" "${browser[@]}")
 # What .ci/run needs itself: fresh Debian roots and the validators of the

@@ -22,7 +22,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 def serve(folder, port=None):
     handler = functools.partial(Handler, directory=folder)
-    for candidate in [port] if port else range(8000, 8100):
+    for candidate in [port] if port is not None else range(8000, 8100):
         try:
             return http.server.ThreadingHTTPServer(("127.0.0.1", candidate), handler)
         except OSError:

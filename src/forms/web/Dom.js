@@ -36,10 +36,16 @@ addToLibrary({
     e.className = UTF8ToString(className);
     var id = Dom.elements.length;
     Dom.elements.push(e);
-    // Only controls are found under the pointer; a form's canvas is the form.
-    if (e.tagName !== 'CANVAS') e.dataset.control = id;
     (parent ? Dom.element(parent) : document.body).appendChild(e);
     return id;
+  },
+
+  // Marks an element as a control's own, which the pointer finds; the parts
+  // inside a control (a bar's arrows, a panel's caption) are not marked.
+  dunrel_dom_mark__deps: ['$Dom'],
+  dunrel_dom_mark: function (id, on) {
+    if (on) Dom.element(id).dataset.control = id;
+    else delete Dom.element(id).dataset.control;
   },
 
   dunrel_dom_append__deps: ['$Dom'],

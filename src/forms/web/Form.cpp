@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "Application.h"
 #include "OsWeb.h"
@@ -22,6 +23,7 @@ public:
     explicit FormWindow(TForm* owner) : owner_(owner) {
         element = dunrel_dom_create("div", "dunrel-form", 0);
         content = element;
+        dunrel_dom_set_id(element, ("dunrel-form-" + std::to_string(element)).c_str());
         canvas_ = dunrel_dom_create("canvas", "dunrel-canvas", element);
         dunrel_dom_set_id(canvas_, os::CanvasElementId(os::HWND(element)).c_str());
     }
@@ -157,7 +159,10 @@ void TForm::FormWindow::Listen(FormWindow* window) {
     emscripten_set_mousedown_callback(page, nullptr, false, MouseDown);
     emscripten_set_mouseup_callback(page, nullptr, false, MouseUp);
     emscripten_set_mousemove_callback(page, nullptr, false, MouseMove);
-    emscripten_set_wheel_callback(page, nullptr, false, Wheel);
+    // On the form's element: the page's own wheel listeners may not keep the
+    // page from scrolling.
+    const std::string form = "#dunrel-form-" + std::to_string(window->element);
+    emscripten_set_wheel_callback(form.c_str(), nullptr, false, Wheel);
     emscripten_set_resize_callback(view, nullptr, false, Resize);
 }
 

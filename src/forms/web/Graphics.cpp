@@ -33,6 +33,7 @@ void Register(int element, TControl* control) {
         Owners()[element] = control;
     else
         Owners().erase(element);
+    dunrel_dom_mark(element, control != nullptr);
 }
 
 TControl* ControlOf(int element) {

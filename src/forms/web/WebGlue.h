@@ -13,6 +13,7 @@
 // The page's side (Dom.js): elements by number.
 extern "C" {
 int dunrel_dom_create(const char* tag, const char* className, int parent);
+void dunrel_dom_mark(int element, int on);
 void dunrel_dom_append(int parent, int child);
 void dunrel_dom_remove(int element);
 void dunrel_dom_set_id(int element, const char* id);
