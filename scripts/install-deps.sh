@@ -58,7 +58,10 @@ headless=(
 # with Xwayland is the Wayland desktop it is tried under; awesome is the
 # window manager that wants full screen asked for once the window is mapped;
 # xrandr lays out the monitors of a screen, and xrdb (both in
-# x11-xserver-utils) sets the X resources of a high-density screen.
+# x11-xserver-utils) sets the X resources of a high-density screen. Xvnc
+# (tigervnc-standalone-server) is the server whose size xrandr changes under
+# the program, with xfwm4, mutter and icewm as the desktops around it; xfwm4
+# and mutter want a session bus (dbus-run-session, in dbus-daemon).
 test=(
   libgtest-dev
   libgmock-dev
@@ -71,6 +74,11 @@ test=(
   locales
   weston
   xwayland
+  tigervnc-standalone-server
+  xfwm4
+  mutter
+  icewm
+  dbus-daemon
 )
 test=("${build[@]}" "${headless[@]}" "${test[@]}")
 # CPack's .deb: dpkg-shlibdeps reads the Depends off the binary, found by

@@ -9,12 +9,19 @@
 namespace forms {
 
 void TForm::DoCreate() {
-    if (!OnCreate) return;
-    try {
-        OnCreate(this);
-    } catch (const std::exception& e) {
-        Application->ShowException(e);
+    if (OnCreate) {
+        try {
+            OnCreate(this);
+        } catch (const std::exception& e) {
+            Application->ShowException(e);
+        }
     }
+    created_ = true;
+}
+
+void TForm::Resized() {
+    Realign();
+    if (created_ && !destroyed_ && OnResize) OnResize(this);
 }
 
 void TForm::DoDestroy() {

@@ -29,6 +29,8 @@ public:
     // The window lost the keyboard focus: the key-ups and button-ups of
     // whatever is held now go to another window.
     TNotifyEvent OnDeactivate;
+    // The window changed size once created: the screen under it changed.
+    TNotifyEvent OnResize;
     // Positions in design pixels, like every other of the form layer's.
     TMouseEvent OnMouseDown, OnMouseUp;
     TMouseMoveEvent OnMouseMove;
@@ -64,6 +66,9 @@ private:
     friend class FormWindow;
     void DoCreate();
     void DoDestroy();
+    // A change of size, from the window system: the aligned controls follow
+    // and, once the form is created, OnResize runs.
+    void Resized();
     // Key events, from the preview or from the window itself; false when a
     // handler swallowed the key.
     bool KeyDown();
@@ -71,6 +76,7 @@ private:
 
     std::string caption_;
     bool closeRequested_ = false;
+    bool created_ = false;
     bool destroyed_ = false;
 };
 

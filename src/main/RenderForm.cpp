@@ -93,6 +93,7 @@ TRenderForm::TRenderForm() {
     OnCreate = forms::TNotifyEvent::Bind<&TRenderForm::FormCreate>(this);
     OnDestroy = forms::TNotifyEvent::Bind<&TRenderForm::FormDestroy>(this);
     OnDeactivate = forms::TNotifyEvent::Bind<&TRenderForm::FormDeactivate>(this);
+    OnResize = forms::TNotifyEvent::Bind<&TRenderForm::FormResize>(this);
     // Replaced by the renderer's handler once there is a renderer.
     OnKeyPress = forms::TKeyPressEvent::Bind<&TRenderForm::FormKeyPress>(this);
 }
@@ -100,14 +101,44 @@ TRenderForm::TRenderForm() {
 TRenderForm::~TRenderForm() = default;
 
 void TRenderForm::FormCreate(forms::TObject*) {
-    os::ShowWindow(Handle(), os::SwShowMaximized);
-    forms::FormatSettings.DecimalSeparator = '.';
+    ShowMaximized();
+    UseFullStopForDecimals();
+    MoveFPSToCorner();
+    MoveSrcToRightEdge();
+    MoveManualToBottom();
+    CreateRenderer();
+    HandViewSize();
+    BindInputToRenderer();
+    Renderer->Resume();
+}
 
+// The design lays the form out once, for a screen that never changes. A
+// projector plugged in or a VNC view resized changes it under the running
+// program: the panels go back to the new edges, and the picture is rebuilt
+// for the new size at the next frame, or every control may end off-screen.
+void TRenderForm::FormResize(forms::TObject*) {
+    MoveFPSToCorner();
+    MoveSrcToRightEdge();
+    MoveManualToBottom();
+    if (!Renderer) return;
+    HandViewSize();
+    Renderer->ResizePending = true;
+}
+
+void TRenderForm::ShowMaximized() { os::ShowWindow(Handle(), os::SwShowMaximized); }
+
+void TRenderForm::UseFullStopForDecimals() { forms::FormatSettings.DecimalSeparator = '.'; }
+
+void TRenderForm::MoveFPSToCorner() {
     pFPS->SetLeft(ClientWidth() - pFPS->Width());
     pFPS->SetTop(ClientHeight() - pFPS->Height());
-    pSrc->SetLeft(ClientWidth() - pSrc->Width());
-    pManual->SetTop(ClientHeight() - pManual->Height());
+}
 
+void TRenderForm::MoveSrcToRightEdge() { pSrc->SetLeft(ClientWidth() - pSrc->Width()); }
+
+void TRenderForm::MoveManualToBottom() { pManual->SetTop(ClientHeight() - pManual->Height()); }
+
+void TRenderForm::CreateRenderer() {
     try {
         Renderer = new CmyRenderer(Handle());
     } catch (...) {
@@ -115,9 +146,14 @@ void TRenderForm::FormCreate(forms::TObject*) {
         SetOpaque(true);
         throw;
     }
+}
+
+void TRenderForm::HandViewSize() {
     Renderer->ViewWidth = ClientPixelWidth();
     Renderer->ViewHeight = ClientPixelHeight();
+}
 
+void TRenderForm::BindInputToRenderer() {
     CGLR* r = Renderer;
     OnMouseDown = forms::TMouseEvent::Bind<&CGLR::MouseDown>(r);
     OnMouseUp = forms::TMouseEvent::Bind<&CGLR::MouseUp>(r);
@@ -125,7 +161,6 @@ void TRenderForm::FormCreate(forms::TObject*) {
     OnKeyPress = forms::TKeyPressEvent::Bind<&CGLR::KeyPress>(r);
     OnKeyDown = forms::TKeyEvent::Bind<&CGLR::KeyDown>(r);
     OnKeyUp = forms::TKeyEvent::Bind<&CGLR::KeyUp>(r);
-    Renderer->Resume();
 }
 
 void TRenderForm::FormDestroy(forms::TObject*) {

@@ -61,6 +61,8 @@ public:
     // Releases every key and button the renderer holds.
     void FormDeactivate(forms::TObject* Sender);
     void Timer1Timer(forms::TObject* Sender);
+    // Lays the form out again for the screen's new size.
+    void FormResize(forms::TObject* Sender);
 
     // The light-parameter scroll bars' handlers.
     void sDIMChange(forms::TObject* Sender);
@@ -82,6 +84,17 @@ public:
 private:
     // Lets the user quit with Q when no renderer could be made.
     void FormKeyPress(forms::TObject* Sender, char& Key);
+
+    // FormCreate's steps, in its order.
+    void ShowMaximized();
+    void UseFullStopForDecimals();
+    void MoveFPSToCorner();
+    void MoveSrcToRightEdge();
+    void MoveManualToBottom();
+    void CreateRenderer();
+    // The viewport is the client area in the device's pixels.
+    void HandViewSize();
+    void BindInputToRenderer();
 
     // Fills mSRC with the listing and lays the scroll bars over it, binding
     // each handler only after its position is set.

@@ -114,14 +114,17 @@ class Window:
 WINDOW_MANAGERS = {
     "openbox": ["openbox", "--sm-disable", "--config-file", "/dev/null"],
     "awesome": ["awesome"],
+    "icewm": ["icewm"],
+    "xfwm4": ["dbus-run-session", "xfwm4", "--replace"],
+    "mutter": ["dbus-run-session", "mutter", "--x11", "--replace"],
 }
 
 
 class XServer:
-    """A private Xvfb with its own authority file, optionally with a window
-    manager (openbox unless named)."""
+    """A private Xvfb (or Xvnc) with its own authority file, optionally with
+    a window manager (openbox unless named)."""
 
-    def __init__(self, size="1280x1024x24", args=(), window_manager=False):
+    def __init__(self, size="1280x1024x24", args=(), window_manager=False, vnc=False):
         self.size = size
         self.width, self.height = (int(v) for v in size.split("x")[:2])
         self.dir = tempfile.mkdtemp(prefix="dunrel-e2e-")
@@ -135,8 +138,15 @@ class XServer:
                     + len(name).to_bytes(2, "big") + name
                     + len(cookie).to_bytes(2, "big") + cookie)
         read_end, write_end = os.pipe()
+        if vnc:
+            # Xvnc lets xrandr change the screen's size; it serves no viewer here.
+            width, height, depth = size.split("x")
+            argv = ["Xvnc", "-geometry", f"{width}x{height}", "-depth", depth,
+                    "-SecurityTypes", "None", "-rfbport", "-1"]
+        else:
+            argv = ["Xvfb", "-screen", "0", size]
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size,
+            [*argv, "-displayfd", str(write_end),
              "-nolisten", "tcp", "-noreset", "-auth", authority, *args],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -154,12 +164,16 @@ class XServer:
         self.env = dict(os.environ, DISPLAY=self.display, XAUTHORITY=authority)
         self.wm = None
         if window_manager:
-            # True is openbox; a name picks another of WINDOW_MANAGERS.
-            name = "openbox" if window_manager is True else window_manager
-            self.wm = subprocess.Popen(WINDOW_MANAGERS[name], env=self.env,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(
-                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]), what=name)
+            self.start_window_manager(window_manager)
+
+    def start_window_manager(self, window_manager=True):
+        """Starts a window manager, True for openbox, and waits until it has
+        announced itself."""
+        name = "openbox" if window_manager is True else window_manager
+        self.wm = subprocess.Popen(WINDOW_MANAGERS[name], env=self.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]), what=name)
 
     def close(self):
         for proc in (self.wm, self.xvfb):
@@ -393,6 +407,7 @@ class AppTestCase(unittest.TestCase):
     SIZE = "1280x1024x24"
     XVFB_ARGS = ()
     WINDOW_MANAGER = False
+    VNC = False
 
     def start(self, env=None, prefix=(), size=None, xvfb_args=None, window_manager=None):
         self.start_server(size, xvfb_args, window_manager)
@@ -401,7 +416,8 @@ class AppTestCase(unittest.TestCase):
     def start_server(self, size=None, xvfb_args=None, window_manager=None):
         """The server alone, for a test that readies it before the program starts."""
         self.server = XServer(size or self.SIZE, self.XVFB_ARGS if xvfb_args is None else xvfb_args,
-                              self.WINDOW_MANAGER if window_manager is None else window_manager)
+                              self.WINDOW_MANAGER if window_manager is None else window_manager,
+                              self.VNC)
         self.addCleanup(self.server.close)
         return self.server
 

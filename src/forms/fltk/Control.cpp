@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Control.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Widget.H>
 #include <FL/Fl_Window.H>
@@ -11,6 +12,23 @@
 #include "Scale.h"
 
 namespace forms {
+
+namespace {
+
+void Repaint(void* widget) { static_cast<Fl_Widget*>(widget)->redraw(); }
+
+// mutter's compositor (GNOME on X11) often misses what a child window shown
+// again at the top edge draws: the window holds the right pixels while the
+// screen keeps the old ones, and an unmap and map of a kept window fares no
+// better. A second paint once it has caught up with the new window, a
+// fifth of a second later, always reaches the screen.
+void RepaintOnceMore(Fl_Widget* widget) {
+    if (!widget->as_window() || !widget->parent()) return;
+    Fl::remove_timeout(Repaint, widget);
+    Fl::add_timeout(0.2, Repaint, widget);
+}
+
+}  // namespace
 
 TControl::TControl(TControl* parent, std::unique_ptr<NativeControl> native)
     : parent_(parent), native_(std::move(native)) {
@@ -30,6 +48,7 @@ TControl::~TControl() {
     // Children first: each removes its widget from our group.
     while (!children_.empty()) delete children_.back();
     if (parent_) std::erase(parent_->children_, this);
+    Fl::remove_timeout(Repaint, native_->widget);
     delete native_->widget;
 }
 
@@ -80,7 +99,9 @@ void TControl::SetVisible(bool visible) {
     if (visible) {
         native_->widget->show();
         RestackAfter();
+        RepaintOnceMore(native_->widget);
     } else {
+        Fl::remove_timeout(Repaint, native_->widget);
         native_->widget->hide();
     }
     if (parent_) parent_->native_->widget->redraw();

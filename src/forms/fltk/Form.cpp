@@ -35,7 +35,7 @@ public:
     void resize(int x, int y, int w, int h) override {
         bool resized = w != this->w() || h != this->h();
         Fl_Window::resize(x, y, w, h);
-        if (resized) owner_->Realign();
+        if (resized && owner_) owner_->Resized();
     }
 
     int handle(int event) override {

@@ -21,7 +21,7 @@ public:
             owner_->Close();
             result = 0;
             return true;
-        case WM_SIZE: owner_->Realign(); return false;
+        case WM_SIZE: owner_->Resized(); return false;
         case WM_ACTIVATE:
             if (LOWORD(w) == WA_INACTIVE)
                 Deactivated();

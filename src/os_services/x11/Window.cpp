@@ -11,19 +11,23 @@ namespace {
 
 Atom Intern(Display* display, const char* name) { return XInternAtom(display, name, False); }
 
-// A window manager that follows the EWMH announces itself on the root window.
-bool HasWindowManager(Display* display) {
+// A window manager that follows the EWMH announces itself on the root window
+// with a window of its own; 0 without one.
+Window WindowManagerCheck(Display* display) {
     Atom type;
     int format;
     unsigned long count, after;
     unsigned char* data = nullptr;
-    bool found =
-        XGetWindowProperty(display, DefaultRootWindow(display), Intern(display, "_NET_SUPPORTING_WM_CHECK"),
+    Window check = 0;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), Intern(display, "_NET_SUPPORTING_WM_CHECK"),
                            0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-        count == 1;
+        count == 1)
+        check = *reinterpret_cast<Window*>(data);
     if (data) XFree(data);
-    return found;
+    return check;
 }
+
+bool HasWindowManager(Display* display) { return WindowManagerCheck(display) != 0; }
 
 // A request about the window to the window manager, which listens on the root.
 void SendToWindowManager(Display* display, Window window, const char* type, long l0, long l1, long l3 = 0) {
@@ -124,8 +128,9 @@ void ScreenOf(Display* display, int& x, int& y, int& w, int& h) {
     w = DisplayWidth(display, screen);
     h = DisplayHeight(display, screen);
     int eventBase, errorBase, count = 0;
-    XRRMonitorInfo* monitors =
-        XRRQueryExtension(display, &eventBase, &errorBase) ? XRRGetMonitors(display, root, True, &count) : nullptr;
+    XRRMonitorInfo* monitors = XRRQueryExtension(display, &eventBase, &errorBase)
+                                   ? XRRGetMonitors(display, root, True, &count)
+                                   : nullptr;
     const XRRMonitorInfo* chosen = nullptr;
     for (int i = 0; i < count; ++i)
         if (monitors[i].primary) chosen = &monitors[i];
@@ -162,6 +167,81 @@ void PrepareMaximized(Display* display, Toolkit& toolkit, ToolkitWindow* window)
     if (HasWindowManager(display)) toolkit.MakeFullScreen(window);
 }
 
+// Without a window manager nobody reads the state now, but one started later
+// adopts the window from its properties: full screen, and in the taskbar.
+// Under a grab, so that no other client sees the window mapped without them.
+void ShowUnmanagedFullScreen(Display* display, Toolkit& toolkit, ToolkitWindow* window) {
+    XGrabServer(display);
+    toolkit.Show(window);
+    Atom fullScreen = Intern(display, "_NET_WM_STATE_FULLSCREEN");
+    XChangeProperty(display, toolkit.Id(window), Intern(display, "_NET_WM_STATE"), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&fullScreen), 1);
+    DropFixedSize(display, toolkit.Id(window));
+    XUngrabServer(display);
+    XFlush(display);
+}
+
+// The maximised window follows its screen when RandR changes it: a
+// projector plugged in, a VNC view resized. A window manager refits a
+// full-screen window itself; without one the window is refitted here. A
+// window manager that starts later adopts the window and is asked to give
+// it the focus, which it took from the window.
+ToolkitWindow* followed = nullptr;
+int screenChangeEvent = -1;
+// The window manager that manages the window, by its check window, and
+// whether it has yet to hand the window the focus.
+Window adoptedBy = 0;
+bool adopting = false;
+
+void CoverScreen(Display* display, Toolkit& toolkit, ToolkitWindow* window) {
+    int x, y, w, h;
+    ScreenOf(display, x, y, w, h);
+    toolkit.Resize(window, x, y, w, h);
+    // The toolkit fixes the size hints at the new size again.
+    DropFixedSize(display, toolkit.Id(window));
+}
+
+void FollowScreen(const XEvent& event) {
+    Toolkit* toolkit = SharedToolkit();
+    if (followed == nullptr || toolkit == nullptr || !toolkit->Shown(followed)) return;
+    Display* display = event.xany.display;
+    if (event.type == screenChangeEvent) {
+        // Xlib's idea of the screen's size, which ScreenOf falls back on.
+        XRRUpdateConfiguration(const_cast<XEvent*>(&event));
+        if (!HasWindowManager(display)) CoverScreen(display, *toolkit, followed);
+        return;
+    }
+    const Window id = toolkit->Id(followed);
+    // Every window manager marks the windows it manages with WM_STATE (not
+    // every one reparents them: mutter leaves a borderless one on the root).
+    if (event.type == PropertyNotify && event.xproperty.window == id &&
+        event.xproperty.state == PropertyNewValue && event.xproperty.atom == Intern(display, "WM_STATE")) {
+        const Window manager = WindowManagerCheck(display);
+        if (manager == 0 || manager == adoptedBy) return;
+        adoptedBy = manager;
+        adopting = true;
+        Activate(display, id);
+    } else if (event.type == FocusIn && event.xfocus.window == id) {
+        adopting = false;
+    } else if (event.type == FocusOut && event.xfocus.window == id && adopting &&
+               event.xfocus.mode == NotifyNormal) {
+        // mutter, still starting, gives the focus to a window of its own
+        // after the first request: ask again once it has.
+        Activate(display, id);
+    }
+}
+
+void Follow(Display* display, Toolkit& toolkit, ToolkitWindow* window) {
+    int errorBase;
+    if (followed == nullptr && XRRQueryExtension(display, &screenChangeEvent, &errorBase)) {
+        screenChangeEvent += RRScreenChangeNotify;
+        XRRSelectInput(display, DefaultRootWindow(display), RRScreenChangeNotifyMask);
+        toolkit.WatchEvents(FollowScreen);
+    }
+    followed = window;
+    adoptedBy = WindowManagerCheck(display);
+}
+
 bool IsMaximized(Display* display, Toolkit& toolkit, ToolkitWindow* window) {
     int x, y, w, h;
     ScreenOf(display, x, y, w, h);
@@ -192,17 +272,19 @@ HWND WindowHandle(ToolkitWindow* window, int command) {
             if (!watching) toolkit.WatchEvents(AskFullScreenOncePlaced);
             watching = true;
         }
-        toolkit.Show(window);
-        if (command == SwShowMaximized) {
+        if (command != SwShowMaximized) {
+            toolkit.Show(window);
+        } else if (managed) {
+            toolkit.Show(window);
             KeepInTaskbar(display, toolkit.Id(window));
-            if (managed) {
-                DropFixedSize(display, toolkit.Id(window));
-                fullScreenOnMap = toolkit.Id(window);
-                Activate(display, toolkit.Id(window));
-            } else {
-                TakeFocus(display, toolkit.Id(window));
-            }
+            DropFixedSize(display, toolkit.Id(window));
+            fullScreenOnMap = toolkit.Id(window);
+            Activate(display, toolkit.Id(window));
+        } else {
+            ShowUnmanagedFullScreen(display, toolkit, window);
+            TakeFocus(display, toolkit.Id(window));
         }
+        if (command == SwShowMaximized) Follow(display, toolkit, window);
     }
     return toolkit.Id(window);
 }
