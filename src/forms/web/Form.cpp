@@ -35,7 +35,7 @@ public:
         emscripten_set_canvas_element_size(selector.c_str(), w, h);
         dunrel_dom_css(canvas_, "width", web::Css(w).c_str());
         dunrel_dom_css(canvas_, "height", web::Css(h).c_str());
-        if (owner_) owner_->Realign();
+        if (owner_) owner_->Resized();
     }
 
     void Detach() { owner_ = nullptr; }
