@@ -4,7 +4,8 @@
 // the scene made, for the browser to draw the same frame from.
 //   dunrel_scene_capture FOLDER
 // writes FOLDER/<state>.calls, FOLDER/<state>.rgba (bottom row first) and
-// FOLDER/states.txt: one line "<state> <width> <height> <filled|wire>" each.
+// FOLDER/states.txt: one line "<state> <width> <height> filled" or
+// "<state> <width> <height> lines <filled state>" each.
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -22,19 +23,50 @@ constexpr int kWidth = 640, kHeight = 480;
 // Any time will do, as long as both sides draw the same one.
 constexpr std::uint32_t kElapsedMs = 1234;
 
+// A state drawn with lines names the filled state its picture must differ
+// from, so that lines that were not drawn cannot pass.
 struct SceneState {
     const char* name;
-    bool wire;
+    const char* linesOver;  // null for a filled state
     std::function<void(CmyRenderer&)> set;
 };
 
+// The five the browser must match, then more of the light's terms.
 const SceneState kStates[] = {
-    {"default", false, [](CmyRenderer&) {}},
-    {"cutoff90", false, [](CmyRenderer& r) { r.SpotCutoff = 90; }},
-    {"c2", false, [](CmyRenderer& r) { r.Scene_Complexity = 2; }},
-    {"c127", false, [](CmyRenderer& r) { r.Scene_Complexity = 127; }},
-    {"wire", true, [](CmyRenderer&) {}},
+    {"default", nullptr, [](CmyRenderer&) {}},
+    {"cutoff90", nullptr, [](CmyRenderer& r) { r.SpotCutoff = 90; }},
+    {"c2", nullptr, [](CmyRenderer& r) { r.Scene_Complexity = 2; }},
+    {"c127", nullptr, [](CmyRenderer& r) { r.Scene_Complexity = 127; }},
+    {"wire", "default", [](CmyRenderer&) {}},
+    {"directional", nullptr, [](CmyRenderer& r) { r.LightPosition[3] = 0; }},
+    {"narrow-spot", nullptr,
+     [](CmyRenderer& r) {
+         r.SpotCutoff = 30;
+         r.SpotExponent = 20;
+         r.SpotDirection = {1, -1, 0.5f};
+     }},
+    {"attenuation", nullptr,
+     [](CmyRenderer& r) {
+         r.ConstantAttenuation = 1;
+         r.LinearAttenuation = 0.2f;
+         r.QuadraticAttenuation = 0.01f;
+     }},
+    {"coloured", nullptr,
+     [](CmyRenderer& r) {
+         r.Ambient = {-0.5f, 0.3f, 0.1f, 1};
+         r.Diffuse = {1, -1, 0.5f, 1};
+         r.LightPosition = {30, 20, 5, 1};
+     }},
 };
+
+// The framework's own scene: immediate mode, and back faces as outlines
+// once a drag has turned the pyramid round.
+struct PyramidState {
+    const char* name;
+    const char* linesOver;
+    int dragX;
+};
+const PyramidState kPyramids[] = {{"pyramid", nullptr, 0}, {"pyramid-back", "pyramid", 360}};
 
 // While it lives, the scene's entry points write their calls down and then
 // go on to Mesa's.
@@ -205,6 +237,37 @@ void Write(const std::string& path, const void* data, std::size_t size) {
     if (!f) throw std::runtime_error("cannot write " + path);
 }
 
+// The renderer's set-up and first frame, as the frame loop runs them short
+// of the swap, captured; then Mesa's picture of it.
+void Shoot(CGLR& r, const std::string& folder, const std::string& name, const char* linesOver,
+           std::ofstream& states, const std::function<void()>& setUp) {
+    r.MakeCurrent();
+    r.ViewWidth = kWidth;
+    r.ViewHeight = kHeight;
+    std::vector<unsigned char> calls;
+    {
+        Capture capture;
+        setUp();
+        gl::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        r.Resize();
+        r.SetupCamera();
+        r.Render();
+        calls = std::move(capture.out.bytes);
+    }
+    gl::glFinish();
+    std::vector<unsigned char> pixels(std::size_t(kWidth) * kHeight * 4);
+    gl::glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl::glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    Write(folder + "/" + name + ".calls", calls.data(), calls.size());
+    Write(folder + "/" + name + ".rgba", pixels.data(), pixels.size());
+    states << name << ' ' << kWidth << ' ' << kHeight;
+    if (linesOver)
+        states << " lines " << linesOver << '\n';
+    else
+        states << " filled\n";
+    r.ReleaseCurrent();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -218,33 +281,19 @@ int main(int argc, char** argv) {
         std::ofstream states(folder + "/states.txt");
         for (const SceneState& state : kStates) {
             CmyRenderer r{window.Handle()};
-            r.MakeCurrent();
-            r.ViewWidth = kWidth;
-            r.ViewHeight = kHeight;
-            std::vector<unsigned char> calls;
-            {
-                // The scene's set-up and its first frame, as the frame loop
-                // runs them, short of the swap.
-                Capture capture;
+            Shoot(r, folder, state.name, state.linesOver, states, [&] {
                 r.Init();
-                r.Wireframe = state.wire;
+                r.Wireframe = state.linesOver != nullptr;
                 state.set(r);
                 r.ElapsedMs = kElapsedMs;
-                gl::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                r.Resize();
-                r.SetupCamera();
-                r.Render();
-                calls = std::move(capture.out.bytes);
-            }
-            gl::glFinish();
-            std::vector<unsigned char> pixels(std::size_t(kWidth) * kHeight * 4);
-            gl::glPixelStorei(GL_PACK_ALIGNMENT, 1);
-            gl::glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-            Write(folder + "/" + state.name + ".calls", calls.data(), calls.size());
-            Write(folder + "/" + state.name + ".rgba", pixels.data(), pixels.size());
-            states << state.name << ' ' << kWidth << ' ' << kHeight << ' ' << (state.wire ? "wire" : "filled")
-                   << '\n';
-            r.ReleaseCurrent();
+            });
+        }
+        for (const PyramidState& state : kPyramids) {
+            CGLR r{window.Handle()};
+            Shoot(r, folder, state.name, state.linesOver, states, [&] {
+                r.Init();
+                r.DragDelta[0].x = state.dragX;
+            });
         }
         if (!states) throw std::runtime_error("cannot write " + folder + "/states.txt");
     } catch (const std::exception& e) {

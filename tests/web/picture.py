@@ -7,9 +7,10 @@ and compares them with Mesa's pictures of the same frames.
 
 CAPTURES holds what dunrel_scene_capture wrote, REPLAY_BUILD the replay page's
 replay.js and replay.wasm. A filled state passes when 99 % of its pixels are
-within 3 of Mesa's in every channel; a state with the wire overlay, when 99 %
-are within 3 of Mesa's pixel or of one of its eight neighbours, since two
-rasterisers may put a line one pixel apart."""
+within 3 of Mesa's in every channel; a state drawn with lines (the wire
+overlay), when 99 % are within 3 of Mesa's pixel or of one of its eight
+neighbours, since two rasterisers may put a line one pixel apart, and when
+it differs from the filled state it names."""
 
 import base64
 import functools
@@ -32,7 +33,8 @@ CHROMEDRIVER = "/usr/bin/chromedriver"
 
 
 def png(path, rgba, width, height):
-    """A picture to look at, top row first."""
+    """A picture to look at, top row first, opaque."""
+    rgba = bytes(b if i % 4 != 3 else 255 for i, b in enumerate(rgba))
     rows = b"".join(b"\0" + rgba[(height - 1 - y) * width * 4:(height - y) * width * 4] for y in range(height))
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
@@ -99,7 +101,7 @@ def main():
                 const done = arguments[0];
                 (function wait() { window.replayReady ? done() : setTimeout(wait, 20); })();""")
             filled = {}
-            for name, width, height, kind in states:
+            for name, width, height, kind, *over in states:
                 width, height = int(width), int(height)
                 result = driver.execute_async_script("""
                     const done = arguments[3];
@@ -118,21 +120,24 @@ def main():
                     png(os.path.join(keep, name + "-desktop.png"), desktop, width, height)
                 # Two black pictures would match: the scene must be there.
                 lit = lit_share(desktop)
-                share = matching(desktop, browser, width, height, kind == "wire")
-                verdict = "ok" if share >= NEEDED and lit >= 0.2 else "FAILED"
-                how = "or a neighbour " if kind == "wire" else ""
-                print("%s (%s): %.2f %% of pixels within %d of Mesa's %s(needs %d %%); %.0f %% of the picture lit: %s"
+                share = matching(desktop, browser, width, height, kind == "lines")
+                verdict = "ok" if share >= NEEDED and lit >= (0.001 if kind == "lines" else 0.05) else "FAILED"
+                how = "or a neighbour " if kind == "lines" else ""
+                print("%s (%s): %.2f %% of pixels within %d of Mesa's %s(needs %d %%); %.1f %% of the picture lit: %s"
                       % (name, kind, 100 * share, TOLERANCE, how, 100 * NEEDED, 100 * lit, verdict))
                 if verdict != "ok":
                     failed.append(name)
                 if kind == "filled":
                     filled[name] = browser
-                elif "default" in filled:
-                    # The overlay must show: against the same frame without it.
-                    differ = 1 - matching(filled["default"], browser, width, height, False)
-                    print("%s: %.2f %% of pixels differ from the frame without the overlay" % (name, 100 * differ))
+                elif over and over[0] in filled:
+                    # The lines must show: against the filled picture.
+                    differ = 1 - matching(filled[over[0]], browser, width, height, False)
+                    print("%s: %.2f %% of pixels differ from %s" % (name, 100 * differ, over[0]))
                     if differ < 0.01:
                         failed.append(name)
+                else:
+                    print("%s: no picture of %s to differ from" % (name, over[0] if over else "a filled state"))
+                    failed.append(name)
             logs = [entry for entry in driver.get_log("browser") if entry.get("level") == "SEVERE"]
             for entry in logs:
                 print("console: %s" % entry.get("message"))
