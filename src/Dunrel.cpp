@@ -9,6 +9,7 @@
 #include "Renderer_Class.h"
 
 int main() {
+    forms::SetupProcess();
     os::RestrictLibrarySearch();
     os::SetupHeap();
     forms::Application->Initialize();

@@ -174,6 +174,13 @@ void SelectUserLanguage();
 // as designed, and stay as written where the language has no translation.
 const char* Translate(const char* text);
 
+// ---- process -------------------------------------------------------------
+// The process-wide state the program needs before anything else runs: the
+// platform's handlers for its faults and for the loss of its display
+// server, then the floating-point state (SetupFloatingPoint). Called first
+// thing in main, through forms::SetupProcess.
+void SetupProcess();
+
 // ---- heap ----------------------------------------------------------------
 // Keeps memory that the frames free and allocate again in the process.
 // Called first thing at program start.

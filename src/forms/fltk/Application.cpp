@@ -27,14 +27,4 @@ void TApplication::SetIcon(const unsigned char* png, std::size_t size) {
 
 void TApplication::PrepareFonts(const std::vector<TFont>& fonts) { fltk::OpenFontsAhead(fonts); }
 
-void TApplication::Run() {
-    TForm* main = MainForm();
-    if (!main) return;
-    if (!main->CloseRequested()) {
-        if (!fltk::Window(*main)->shown()) main->Show();
-        while (!main->CloseRequested() && fltk::Window(*main)->shown()) Fl::wait();
-    }
-    DestroyForms();
-}
-
 }  // namespace forms

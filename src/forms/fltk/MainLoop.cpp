@@ -2,9 +2,12 @@
 #include "MainLoop.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Window.H>
 
 #include <cerrno>
 
+#include "FltkGlue.h"
+#include "Form.h"
 #include "Thread.h"
 
 namespace forms {
@@ -15,6 +18,17 @@ void RunSynchronized(void*) { TThread::CheckSynchronize(); }
 
 // The loop's lock, taken here once, lets other threads wake it.
 void PrepareMainLoop() { Fl::lock(); }
+
+void ShowMainForm(TForm& main) {
+    if (!fltk::Window(main)->shown()) main.Show();
+}
+
+// Fl::wait runs the handlers of other threads' wake-ups too.
+bool PumpEvents(TForm& main) {
+    if (!fltk::Window(main)->shown()) return false;
+    Fl::wait();
+    return true;
+}
 
 std::string ProgramName() { return program_invocation_short_name; }
 

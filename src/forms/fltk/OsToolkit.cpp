@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "MainLoop.h"
 #include "OsX11.h"
 
 namespace forms {
@@ -117,14 +118,13 @@ public:
     bool IsFullScreen(os::ToolkitWindow* window) override { return Of(window)->fullscreen_active(); }
 };
 
-// Shared before any code of the program runs, so before anything opens the display.
-const bool shared = [] {
+}  // namespace
+
+// Shared before anything opens the display: the OS layer opens FLTK's.
+void RegisterToolkit() {
     static Fltk fltk;
     os::UseToolkit(fltk);
-    return true;
-}();
-
-}  // namespace
+}
 
 os::HWND fltk::NativeHandle(Fl_Window* window, int command) {
     return os::WindowHandle(Shared(window), command);

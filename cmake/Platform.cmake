@@ -1,0 +1,22 @@
+# SPDX-License-Identifier: MIT
+# Chooses the build's platform from the table in Platforms.cmake and sets
+# DUNREL_<FIELD> for each of its fields, and DUNREL_PLATFORM for its name.
+set(dunrel_platform_fields OS FORMS FORMS_NO_TOOLKIT OS_LINK FORMS_LINK OPENGL_DEFINITIONS DEFINITIONS SETUP CATALOGS
+                           EXECUTABLE PROGRAM TESTS TEST_DISPLAY INSTALL BENCH)
+
+macro(dunrel_platform name)
+  cmake_parse_arguments(P "" "SYSTEM" "${dunrel_platform_fields}" ${ARGN})
+  if(NOT DUNREL_PLATFORM AND P_SYSTEM STREQUAL CMAKE_SYSTEM_NAME)
+    set(DUNREL_PLATFORM ${name})
+    foreach(field IN LISTS dunrel_platform_fields)
+      set(DUNREL_${field} ${P_${field}})
+    endforeach()
+  endif()
+endmacro()
+
+unset(DUNREL_PLATFORM)
+include(${CMAKE_CURRENT_LIST_DIR}/Platforms.cmake)
+if(NOT DUNREL_PLATFORM)
+  message(FATAL_ERROR "No platform of cmake/Platforms.cmake builds for ${CMAKE_SYSTEM_NAME}")
+endif()
+message(STATUS "Platform: ${DUNREL_PLATFORM} (${DUNREL_OS} under ${DUNREL_FORMS})")
