@@ -15,6 +15,7 @@
 
 #include "CallStream.h"
 #include "MyRenderer.h"
+#include "Process.h"
 #include "TestWindow.h"
 
 namespace {
@@ -276,6 +277,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
+    forms::SetupProcess();
     try {
         TestWindow window(kWidth, kHeight);
         std::ofstream states(folder + "/states.txt");
