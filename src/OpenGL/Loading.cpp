@@ -72,14 +72,7 @@ void ClearGLEntryPoints() {
 }
 
 void UnloadGL() {
-    if (GLHandle) {
-        os::FreeLibrary(GLHandle);
-        GLHandle = nullptr;
-    }
-    if (GLUHandle) {
-        os::FreeLibrary(GLUHandle);
-        GLUHandle = nullptr;
-    }
+    ReleaseBoth();
     ClearGLEntryPoints();
 }
 

@@ -26,11 +26,15 @@ public:
 
     bool Keys[65536] = {};
     forms::TShiftState LastShift = 0;
-    bool ButtonDown[4] = {};  // 0 left, 1 right, 2 middle, 3 no button
-    TPoint DownPos[4];
-    TPoint MoveDelta[4];
-    TPoint DragDelta[4];
-    TPoint LastPos[4];
+    // The pointer slots, the index of ButtonDown and the point arrays. The
+    // middle slot also takes the left-and-right chord; the no-button slot
+    // is down while no other is and tracks plain motion.
+    enum Slot : int { kLeft = 0, kRight = 1, kMiddle = 2, kNoButton = 3, kSlots = 4 };
+    bool ButtonDown[kSlots] = {};
+    TPoint DownPos[kSlots];
+    TPoint MoveDelta[kSlots];
+    TPoint DragDelta[kSlots];
+    TPoint LastPos[kSlots];
 
     float CameraMatrix[16] = {};
     bool ResizePending = false;

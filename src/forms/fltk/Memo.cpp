@@ -19,7 +19,7 @@ namespace {
 // the memo run past its edge, and the wheel goes to the enclosing box.
 class MemoDisplay : public Fl_Text_Display {
 public:
-    MemoDisplay() : Fl_Text_Display(0, 0, 185, 89) {
+    MemoDisplay() : Fl_Text_Display(0, 0, kMemoSize.width, kMemoSize.height) {
         end();
         box(FL_FLAT_BOX);
         scrollbar_width(0);

@@ -2,6 +2,7 @@
 #include "Backend.h"
 
 #include <GLES3/gl3.h>
+#include <emscripten/html5.h>
 
 #include <cmath>
 #include <cstddef>
@@ -23,6 +24,7 @@ struct Uniforms {
 
 struct Objects {
     bool attached = false;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
     GLuint program = 0;
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
@@ -135,9 +137,30 @@ void ApplyUniforms(const State& s) {
     glUniform3f(u.attenuation, l.constantAttenuation, l.linearAttenuation, l.quadraticAttenuation);
 }
 
+// True when WebGL can be called: a context is current, and this is bound
+// to it, binding now if it is not (the OS half's explicit attach is then
+// only missed for its error report).
+bool Ready() {
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE current = emscripten_webgl_get_current_context();
+    if (current == 0) return false;
+    if (objects.attached && objects.context == current) return true;
+    // A context that cannot serve is not tried again at every call.
+    static EMSCRIPTEN_WEBGL_CONTEXT_HANDLE refused = 0;
+    if (current == refused) return false;
+    const char* why = nullptr;
+    if (Attach(&why)) return true;
+    refused = current;
+    return false;
+}
+
 }  // namespace
 
 bool Attach(const char** why) {
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE current = emscripten_webgl_get_current_context();
+    if (current == 0) {
+        *why = "No WebGL context is current.";
+        return false;
+    }
     Detach();
     GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, why);
     if (vs == 0) return false;
@@ -182,14 +205,29 @@ bool Attach(const char** why) {
                           reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, objects.indexBuffer);
 
-    // WebGL's initial switches are OpenGL's.
+    // OpenGL's initial switches, said outright: a canvas hands out the same
+    // context again, with whatever an earlier owner left in it.
     applied = Applied{};
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(applied.cullFace);
+    glBlendFunc(applied.blendSource, applied.blendDestination);
+    glPolygonOffset(applied.offsetFactor, applied.offsetUnits);
+    glClearColor(0, 0, 0, 0);
     objects.attached = true;
+    objects.context = current;
     return true;
 }
 
 void Detach() {
     if (!objects.attached) return;
+    // Another context's objects cannot be deleted from here; they go with it.
+    if (emscripten_webgl_get_current_context() != objects.context) {
+        objects = Objects{};
+        return;
+    }
     glDeleteBuffers(1, &objects.vertexBuffer);
     glDeleteBuffers(1, &objects.colorBuffer);
     glDeleteBuffers(1, &objects.indexBuffer);
@@ -199,20 +237,20 @@ void Detach() {
 }
 
 void Viewport(int x, int y, int width, int height) {
-    if (objects.attached) glViewport(x, y, width, height);
+    if (Ready()) glViewport(x, y, width, height);
 }
 
 void ClearColor(float r, float g, float b, float a) {
-    if (objects.attached) glClearColor(r, g, b, a);
+    if (Ready()) glClearColor(r, g, b, a);
 }
 
 void Clear(std::uint32_t mask) {
-    if (objects.attached) glClear(mask & (GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT));
+    if (Ready()) glClear(mask & (GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT));
 }
 
 void Draw(const State& s, Mode mode, const Vertex* vertices, const float* colors, int vertexCount,
           const std::uint32_t* indices, int count, bool cullWithWebGL) {
-    if (!objects.attached || count <= 0 || vertexCount <= 0) return;
+    if (count <= 0 || vertexCount <= 0 || !Ready()) return;
     ApplySwitches(s, cullWithWebGL && s.cullFace);
     ApplyUniforms(s);
 

@@ -15,12 +15,13 @@ namespace {
 // Every entry point the program calls; nothing else is handed out.
 #define DUNREL_ENTRIES(X)                                                                                   \
     X(glBegin)                                                                                              \
-    X(glBlendFunc) X(glClear) X(glClearColor) X(glColor3f) X(glColor3fv) X(glColor4f) X(glCullFace)         \
-        X(glDisable) X(glDrawElements) X(glEnable) X(glEnableClientState) X(glEnd) X(glFrustum)             \
-            X(glGetFloatv) X(glLightf) X(glLightfv) X(glLoadIdentity) X(glMatrixMode) X(glMultMatrixf)      \
-                X(glNormalPointer) X(glPolygonMode) X(glPolygonOffset) X(glPopMatrix) X(glPushMatrix)       \
-                    X(glRotatef) X(glScalef) X(glTranslatef) X(glVertex3i) X(glVertexPointer) X(glViewport) \
-                        X(gluCylinder) X(gluNewQuadric) X(gluSphere)
+    X(glBlendFunc)                                                                                          \
+    X(glClear) X(glClearColor) X(glColor3f) X(glColor3fv) X(glColor4f) X(glCullFace) X(glDisable)           \
+        X(glDrawElements) X(glEnable) X(glEnableClientState) X(glEnd) X(glFrustum) X(glGetFloatv)           \
+            X(glLightf) X(glLightfv) X(glLoadIdentity) X(glMatrixMode) X(glMultMatrixf) X(glNormalPointer)  \
+                X(glPolygonMode) X(glPolygonOffset) X(glPopMatrix) X(glPushMatrix) X(glRotatef) X(glScalef) \
+                    X(glTranslatef) X(glVertex3i) X(glVertexPointer) X(glViewport) X(gluCylinder)           \
+                        X(gluNewQuadric) X(gluSphere)
 
 // The caller casts each to the type of GL/gl.h's or GL/glu.h's declaration.
 #define DUNREL_SAME_TYPE(name)                                             \

@@ -118,8 +118,9 @@ void gluSphere(GLUquadric* quad, GLdouble radius, GLint slices, GLint stacks) {
     {
         const float ringSin = sin1b[stacks - 1], ringZ = cos1b[stacks - 1];
         const float normalSin = sin2b[stacks - 1], normalCos = cos2b[stacks - 1];
-        // GLU indexes the slice cache by the stack count here; the product
-        // with sin(pi) makes it all but zero whatever it reads.
+        // GLU indexes the slice cache by the stack count here; beyond the
+        // slices it reads what it never filled, and 0 stands in for that.
+        // The product with sin(pi) makes it all but zero either way.
         const float poleSlice = stacks <= slices ? sin2a[stacks] : 0.0f;
         const float poleSliceCos = stacks <= slices ? cos2a[stacks] : 0.0f;
         glNormal3f(poleSlice * sin2b[stacks], poleSliceCos * sin2b[stacks], cos2b[stacks]);

@@ -27,7 +27,9 @@ void* ProcAddress(const char* name);
 // initial state: compiles its shader program and makes its buffers. Call
 // once a new context is current, before any entry point. False when the
 // context cannot serve (the program does not compile or link); the reason is
-// left in *why.
+// left in *why. Without this call the first drawing call on a context that
+// is current binds to it all the same, keeping the state set so far, but
+// then nothing reports a failure.
 bool AttachToCurrentContext(const char** why);
 
 // Forgets the context's objects; call before the context is destroyed.
