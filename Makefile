@@ -150,8 +150,9 @@ bench-web:
 	@scripts/install-deps.sh test
 	@$(call WEB_CONFIGURE,OFF)
 	@$(call CMAKE_BUILD,build-emscripten) --target dunrel
-	$(BUILD_PROGRAM)
-	@scripts/with-xvfb.sh -s 1920x1080x24 -- python3 bench/web_bench.py build-web build/dunrel
+	@$(call CONFIGURE,build-test,Release,ON)
+	@$(call CMAKE_BUILD,build-test) --target dunrel_bench
+	@scripts/with-xvfb.sh -s 1280x1024x24 -- python3 bench/web_bench.py build-web build-test/bench/dunrel_bench
 
 clean:
 	rm -rf build build-test build-asan build-tsan build-windows build-emscripten build-web

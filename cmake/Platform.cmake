@@ -2,7 +2,8 @@
 # Chooses the build's platform from the table in Platforms.cmake and sets
 # DUNREL_<FIELD> for each of its fields, and DUNREL_PLATFORM for its name.
 set(dunrel_platform_fields OS FORMS FORMS_NO_TOOLKIT OS_LINK FORMS_LINK OPENGL_DEFINITIONS DEFINITIONS SETUP CATALOGS
-                           EXECUTABLE PROGRAM TESTS TEST_DISPLAY INSTALL BENCH)
+                           EXECUTABLE PROGRAM TESTS TEST_DISPLAY INSTALL BENCH
+                           PLATFORM_PATTERN TOOLKIT_PATTERN)
 
 macro(dunrel_platform name)
   cmake_parse_arguments(P "" "SYSTEM" "${dunrel_platform_fields}" ${ARGN})

@@ -18,6 +18,10 @@
 #   TEST_DISPLAY the command that runs a test on a private display
 #   INSTALL      scripts for the platform's install and package
 #   BENCH        the benchmarks' folder, where there are any
+#   PLATFORM_PATTERN  a regex of the platform's own headers and libraries,
+#                which only the halves use; the layers test checks it
+#   TOOLKIT_PATTERN   the same for the form layer's toolkit, which the OS
+#                layer does not use either
 # Nothing outside this file and the halves' folders names a platform: a new
 # half is its folders and one more entry here.
 
@@ -32,7 +36,9 @@ dunrel_platform(linux
   CATALOGS installed
   TEST_DISPLAY scripts/with-xvfb.sh
   INSTALL packaging/Install.cmake packaging/DebianPackage.cmake
-  BENCH bench)
+  BENCH bench
+  PLATFORM_PATTERN "/X11/|/FL/|/GL/glx|/fontconfig/|^X11::|^Fontconfig::|^fltk"
+  TOOLKIT_PATTERN "/FL/|^fltk")
 
 dunrel_platform(windows
   SYSTEM Windows
@@ -52,7 +58,9 @@ dunrel_platform(windows
   # A program of the window subsystem: no console opens with it.
   EXECUTABLE WIN32
   PROGRAM packaging/WindowsProgram.cmake
-  TESTS tests/win32/WindowsTests.cmake)
+  TESTS tests/win32/WindowsTests.cmake
+  PLATFORM_PATTERN "/windows\\.h|^opengl32|^gdi32|^user32"
+  TOOLKIT_PATTERN "^user32")
 
 dunrel_platform(web
   SYSTEM Emscripten
@@ -61,4 +69,6 @@ dunrel_platform(web
   SETUP cmake/platforms/Web.cmake
   CATALOGS embedded
   PROGRAM cmake/platforms/WebPage.cmake
-  TESTS tests/web/WebTests.cmake)
+  TESTS tests/web/WebTests.cmake
+  PLATFORM_PATTERN "/emscripten/|/emscripten\\.h|/GLES|/webgl"
+  TOOLKIT_PATTERN "/emscripten/html5\\.h")

@@ -11,8 +11,8 @@ namespace OpenGL {
 os::HMODULE GLHandle = nullptr;
 os::HMODULE GLUHandle = nullptr;
 
-const char* const DefaultGLName = os::GLLibraryName;
-const char* const DefaultGLUName = os::GLULibraryName;
+const char* const DefaultGLName = os::GLLibraries.gl;
+const char* const DefaultGLUName = os::GLLibraries.glu;
 
 namespace {
 
@@ -24,7 +24,7 @@ void Resolve(os::HMODULE library, F& entry, const char* name) {
 template <typename F>
 void ResolveGL(F& entry, const char* name) {
     Resolve(GLHandle, entry, name);
-    if (entry == nullptr && os::GLLookUpUnexported && gl::glXGetProcAddress != nullptr)
+    if (entry == nullptr && os::GLLibraries.lookUpUnexported && gl::glXGetProcAddress != nullptr)
         entry = reinterpret_cast<F>(gl::glXGetProcAddress(reinterpret_cast<const GLubyte*>(name)));
 }
 
@@ -52,7 +52,7 @@ void ReleaseBoth() {
 }  // namespace
 
 void ResolveGLEntryPoints() {
-    Resolve(GLHandle, gl::glXGetProcAddress, os::GLProcAddressName);
+    Resolve(GLHandle, gl::glXGetProcAddress, os::GLLibraries.procAddress);
 #define DUNREL_GL_ENTRY(ret, name, params, args) ResolveGL(gl::name, #name);
 #include "GL11EntryPoints.inc"
 #include "GL12EntryPoints.inc"

@@ -32,35 +32,18 @@ TControl::~TControl() {
     web::Register(native_->element, nullptr);
 }
 
-// A control's coordinates start at its parent's client area, or at the
-// viewport's corner, and are scaled as the parent lays out its children.
-int TControl::Left() const {
-    int origin = parent_ ? parent_->ClientOriginX() : 0;
-    return Unscaled(native_->x - origin, parent_ ? parent_->ChildScaleX() : DisplayScale());
-}
-
-int TControl::Top() const {
-    int origin = parent_ ? parent_->ClientOriginY() : 0;
-    return Unscaled(native_->y - origin, parent_ ? parent_->ChildScaleY() : DisplayScale());
-}
-
-int TControl::Width() const {
-    int origin = parent_ ? parent_->ClientOriginX() : 0;
-    return Unscaled(native_->x + native_->w - origin, parent_ ? parent_->ChildScaleX() : DisplayScale()) -
-           Left();
-}
-
-int TControl::Height() const {
-    int origin = parent_ ? parent_->ClientOriginY() : 0;
-    return Unscaled(native_->y + native_->h - origin, parent_ ? parent_->ChildScaleY() : DisplayScale()) -
-           Top();
+void TControl::NativeBounds(int& x, int& y, int& w, int& h) const {
+    x = native_->x - (parent_ ? parent_->ClientOriginX() : 0);
+    y = native_->y - (parent_ ? parent_->ClientOriginY() : 0);
+    w = native_->w;
+    h = native_->h;
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     int ox = parent_ ? parent_->ClientOriginX() : 0;
     int oy = parent_ ? parent_->ClientOriginY() : 0;
-    double sx = parent_ ? parent_->ChildScaleX() : DisplayScale();
-    double sy = parent_ ? parent_->ChildScaleY() : DisplayScale();
+    double sx = ScaleX();
+    double sy = ScaleY();
     int w = ScaledLength(left, width, sx), h = ScaledLength(top, height, sy);
     bool resized = w != native_->w || h != native_->h;
     native_->x = ox + Scaled(left, sx);

@@ -23,6 +23,8 @@ public:
     explicit FormWindow(TForm* owner) : owner_(owner) {
         element = dunrel_dom_create("div", "dunrel-form", 0);
         content = element;
+        w = kFormSize.width;
+        h = kFormSize.height;
         dunrel_dom_set_id(element, ("dunrel-form-" + std::to_string(element)).c_str());
         canvas_ = dunrel_dom_create("canvas", "dunrel-canvas", element);
         dunrel_dom_set_id(canvas_, os::CanvasElementId(os::HWND(element)).c_str());
@@ -297,10 +299,7 @@ EM_BOOL TForm::FormWindow::Resize(int, const EmscriptenUiEvent*, void*) {
     return EM_FALSE;
 }
 
-TForm::TForm() : TControl(nullptr, std::make_unique<FormWindow>(this)) {
-    SetBounds(0, 0, 320, 240);
-    StyleChanged();
-}
+TForm::TForm() : TControl(nullptr, std::make_unique<FormWindow>(this)) { StyleChanged(); }
 
 TForm::~TForm() {
     auto& window = static_cast<FormWindow&>(Native());

@@ -21,10 +21,12 @@ std::unordered_map<int, TControl*>& Owners() {
 
 }  // namespace
 
-std::unique_ptr<NativeControl> Native(const char* className, const char* tag) {
+std::unique_ptr<NativeControl> Native(const char* className, TDefaultSize size) {
     auto native = std::make_unique<NativeControl>();
-    native->element = dunrel_dom_create(tag, className, 0);
+    native->element = dunrel_dom_create("div", className, 0);
     native->content = native->element;
+    native->w = size.width;
+    native->h = size.height;
     return native;
 }
 

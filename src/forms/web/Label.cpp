@@ -6,31 +6,21 @@
 
 namespace forms {
 
-TLabel::TLabel(TControl* parent) : TControl(parent, web::Native("dunrel-label")) {
-    SetBounds(0, 0, 65, 13);
-    StyleChanged();
+TLabel::TLabel(TControl* parent) : TControl(parent, web::Native("dunrel-label", kLabelSize)) { StyleChanged(); }
+
+void TLabel::ShowCaption() { dunrel_dom_text(Native().element, caption_.c_str()); }
+
+void TLabel::MeasureCaption(int& width, int& lineHeight) {
+    width = caption_.empty() ? 0 : web::TextWidth(Font(), caption_);
+    lineHeight = web::LinePitch(Font());
 }
 
-void TLabel::SetCaption(std::string_view caption) {
-    caption_ = caption;
-    dunrel_dom_text(Native().element, caption_.c_str());
-    AutoSize();
-}
-
-void TLabel::StyleChanged() {
-    TControl::StyleChanged();
-    dunrel_dom_css(Native().element, "line-height", web::Css(web::LinePitch(Font())).c_str());
-    AutoSize();
-}
-
-// Sized in the device's pixels, as measured: a design size rounded back
-// could cut the text's last pixel. The height is the font's line, also for
-// an empty caption.
-void TLabel::AutoSize() {
+void TLabel::SetNativeSize(int width, int height) {
     NativeControl& native = Native();
-    native.w = caption_.empty() ? 0 : web::TextWidth(Font(), caption_);
-    native.h = web::LinePitch(Font());
+    native.w = width;
+    native.h = height;
     web::PlaceElement(native);
+    dunrel_dom_css(native.element, "line-height", web::Css(height).c_str());
 }
 
 }  // namespace forms

@@ -20,6 +20,8 @@ public:
     MemoElement() {
         element = dunrel_dom_create("div", "dunrel-memo", 0);
         content = element;
+        w = kMemoSize.width;
+        h = kMemoSize.height;
         pointer = this;
     }
     bool Press(int, int) override { return false; }
@@ -43,7 +45,6 @@ private:
 TMemo::TMemo(TControl* parent)
     : TControl(parent, std::make_unique<MemoElement>()),
       lines_(std::make_unique<MemoLines>(Native().element)) {
-    SetBounds(0, 0, 185, 89);
     SetWordWrap(true);
     StyleChanged();
 }

@@ -12,15 +12,14 @@ public:
     Window() {
         element = dunrel_dom_create("div", "dunrel-panel", 0);
         content = element;
+        w = kPanelSize.width;
+        h = kPanelSize.height;
         caption = dunrel_dom_create("div", "dunrel-caption", element);
     }
     int caption = 0;
 };
 
-TPanel::TPanel(TControl* parent) : TControl(parent, std::make_unique<Window>()) {
-    SetBounds(0, 0, 185, 41);
-    StyleChanged();
-}
+TPanel::TPanel(TControl* parent) : TControl(parent, std::make_unique<Window>()) { StyleChanged(); }
 
 void TPanel::SetCaption(std::string_view caption) {
     caption_ = caption;

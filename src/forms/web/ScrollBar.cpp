@@ -13,6 +13,8 @@ public:
     explicit Bar(TScrollBar* owner)
         : owner_(owner), widget_((element = dunrel_dom_create("div", "dunrel-scrollbar", 0)), false) {
         content = element;
+        w = kScrollBarSize.width;
+        h = kScrollBarSize.height;
         pointer = this;
         widget_.Moved = [this](int value) { owner_->Moved(value); };
     }
@@ -40,7 +42,7 @@ private:
 
 TScrollBar::TScrollBar(TControl* parent) : TControl(parent, std::make_unique<Bar>(this)) {
     SetColor(clBtnFace);
-    SetBounds(0, 0, 121, 16);
+    UpdateNative();
 }
 
 void TScrollBar::UpdateNative() { static_cast<Bar&>(Native()).Update(); }

@@ -26,6 +26,8 @@ public:
     Area() {
         element = dunrel_dom_create("div", "dunrel-scrollbox", 0);
         content = dunrel_dom_create("div", "dunrel-content", element);
+        w = kScrollBoxSize.width;
+        h = kScrollBoxSize.height;
         barHost_ = dunrel_dom_create("div", "dunrel-scrollbar dunrel-vbar", element);  // over the content
         bar_ = std::make_unique<web::BarWidget>(barHost_, true);
         pointer = this;
@@ -103,7 +105,6 @@ private:
 };
 
 TScrollBox::TScrollBox(TControl* parent) : TControl(parent, std::make_unique<Area>()) {
-    SetBounds(0, 0, 185, 41);
     SetLineStep(13);
     StyleChanged();
 }

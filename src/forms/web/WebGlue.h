@@ -70,8 +70,9 @@ struct NativeControl {
 
 namespace web {
 
-// A new native part: an element of the class given ("dunrel-panel" ...).
-std::unique_ptr<NativeControl> Native(const char* className, const char* tag = "div");
+// A new native part: an element of the class given ("dunrel-panel" ...),
+// of the kind's default size.
+std::unique_ptr<NativeControl> Native(const char* className, TDefaultSize size);
 inline NativeControl& Of(const TControl& control) { return control.Native(); }
 // Records which control an element belongs to; null forgets it.
 void Register(int element, TControl* control);

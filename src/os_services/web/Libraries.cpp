@@ -16,8 +16,8 @@ char builtInGL, builtInGLU;
 }  // namespace
 
 HMODULE LoadLibraryA(const char* fileName) {
-    if (fileName != nullptr && std::strcmp(fileName, GLLibraryName) == 0) return &builtInGL;
-    if (fileName != nullptr && std::strcmp(fileName, GLULibraryName) == 0) return &builtInGLU;
+    if (fileName != nullptr && std::strcmp(fileName, GLLibraries.gl) == 0) return &builtInGL;
+    if (fileName != nullptr && std::strcmp(fileName, GLLibraries.glu) == 0) return &builtInGLU;
     SetLastError(ErrorLibraryNotLoaded);
     return nullptr;
 }

@@ -6,13 +6,12 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "OsServices.h"
+
 namespace os {
 
-constexpr const char* GLLibraryName = "webgl2-opengl";
-constexpr const char* GLULibraryName = "webgl2-glu";
 // The built-in library answers every entry point the program calls by its
-// name; it has no lookup of its own beside that.
-constexpr const char* GLProcAddressName = "glXGetProcAddress";
-constexpr bool GLLookUpUnexported = false;
+// name: its lookup is never needed.
+constexpr GLLibraryNames GLLibraries{"webgl2-opengl", "webgl2-glu", "glXGetProcAddress", false};
 
 }  // namespace os

@@ -6,15 +6,14 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "OsServices.h"
+
 typedef void(GLAPIENTRY* _GLUfuncptr)();  // Mesa's name for the callback type GLU takes
 
 namespace os {
 
-constexpr const char* GLLibraryName = "opengl32.dll";
-constexpr const char* GLULibraryName = "glu32.dll";
-// The library's lookup of entry points by name: opengl32.dll exports OpenGL
-// 1.1 only, and answers for the rest, for the current context.
-constexpr const char* GLProcAddressName = "wglGetProcAddress";
-constexpr bool GLLookUpUnexported = true;
+// opengl32.dll exports OpenGL 1.1 only, and its lookup answers for the rest,
+// for the current context.
+constexpr GLLibraryNames GLLibraries{"opengl32.dll", "glu32.dll", "wglGetProcAddress", true};
 
 }  // namespace os

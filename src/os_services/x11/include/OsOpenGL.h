@@ -6,13 +6,11 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "OsServices.h"
+
 namespace os {
 
-constexpr const char* GLLibraryName = "libGL.so.1";
-constexpr const char* GLULibraryName = "libGLU.so.1";
-// The library's lookup of entry points by name. Mesa's libGL exports every
-// entry point itself, so the binding never needs to ask it.
-constexpr const char* GLProcAddressName = "glXGetProcAddress";
-constexpr bool GLLookUpUnexported = false;
+// Mesa's libGL exports every entry point itself: its lookup is never needed.
+constexpr GLLibraryNames GLLibraries{"libGL.so.1", "libGLU.so.1", "glXGetProcAddress", false};
 
 }  // namespace os
