@@ -78,7 +78,7 @@ def browser_figures(site):
 
         measure("c32")
         thumb = browser.driver.find_elements("css selector", ".dunrel-scrollbar .dunrel-thumb")[0]
-        page.ActionChains(browser.driver).drag_and_drop_by_offset(thumb, 300, 0).perform()
+        page.ActionChains(browser.driver).drag_and_drop_by_offset(thumb, 150, 0).perform()
         line = browser.listing_line(12)
         if line != "  Scene_Complexity:= 127;":
             sys.exit(f"web_bench: the complexity bar did not reach 127: {line!r}")

@@ -9,7 +9,10 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 minimum=3.1.69
 
-version() { em++ --version 2>/dev/null | sed -n '1s/^[^0-9]*\([0-9][0-9.]*\).*/\1/p'; }
+version() {
+  command -v em++ >/dev/null || return 0
+  em++ --version 2>/dev/null | sed -n '1s/^[^0-9]*\([0-9][0-9.]*\).*/\1/p' || true
+}
 new_enough() { [[ -n "$1" && "$(printf '%s\n%s\n' "$minimum" "$1" | sort -V | head -n 1)" == "$minimum" ]]; }
 too_old() {
   echo "make web needs Emscripten $minimum or newer, which Debian 13 packages; $1. Build the page on Debian 13." >&2

@@ -257,6 +257,30 @@ class Page(unittest.TestCase):
         b.settle()
         self.assertEqual(b.listing_line(12), "  Scene_Complexity:= 32;")
 
+    def test_a_bar_steps_by_arrow_and_track_repeats_while_held_and_follows_its_thumb(self):
+        b = self.browser
+        b.open(1280, 1024)
+        bar = b.driver.find_elements("css selector", ".dunrel-form > .dunrel-panel .dunrel-scrollbar")[0]
+        value = lambda: int(b.listing_line(12).split("=")[1].strip(" ;"))
+        # A click on the track beyond the thumb pages by the large step, 1.
+        ActionChains(b.driver).move_to_element_with_offset(bar, 30, 0).click().perform()
+        b.settle()
+        self.assertEqual(value(), 33)
+        # An arrow held repeats, after a first pause, until released.
+        arrow = bar.find_element("css selector", ".dunrel-right")
+        ActionChains(b.driver).move_to_element(arrow).click_and_hold().pause(1.5).release().perform()
+        b.settle()
+        self.assertGreater(value(), 40)
+        # The thumb follows a drag, to either end of the range.
+        thumb = bar.find_element("css selector", ".dunrel-thumb")
+        ActionChains(b.driver).drag_and_drop_by_offset(thumb, 150, 0).perform()
+        b.settle()
+        self.assertEqual(value(), 127)
+        thumb = bar.find_element("css selector", ".dunrel-thumb")
+        ActionChains(b.driver).drag_and_drop_by_offset(thumb, -150, 0).perform()
+        b.settle()
+        self.assertEqual(value(), 2)
+
     def test_a_drag_turns_the_view_and_the_wheel_scrolls_the_listing(self):
         b = self.browser
         b.open(1280, 1024, clock=5000)
