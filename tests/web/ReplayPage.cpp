@@ -16,23 +16,26 @@ namespace {
 const char* const kCanvas = "#canvas";
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
 
+// One context for every replay, its state put back as OpenGL's initial
+// state each time: a new context per picture costs the page tens of
+// milliseconds and a canvas keeps the first one anyway.
 const char* MakeContext(int width, int height) {
-    if (context != 0) {
-        webgl::DetachFromContext();
-        emscripten_webgl_destroy_context(context);
-        context = 0;
-    }
     emscripten_set_canvas_element_size(kCanvas, width, height);
-    EmscriptenWebGLContextAttributes attributes;
-    emscripten_webgl_init_context_attributes(&attributes);
-    attributes.majorVersion = 2;
-    attributes.minorVersion = 0;
-    attributes.depth = true;
-    attributes.stencil = false;
-    attributes.antialias = false;
-    attributes.alpha = false;
-    context = emscripten_webgl_create_context(kCanvas, &attributes);
-    if (context <= 0) return "no WebGL 2 context";
+    if (context == 0) {
+        EmscriptenWebGLContextAttributes attributes;
+        emscripten_webgl_init_context_attributes(&attributes);
+        attributes.majorVersion = 2;
+        attributes.minorVersion = 0;
+        attributes.depth = true;
+        attributes.stencil = false;
+        attributes.antialias = false;
+        attributes.alpha = false;
+        context = emscripten_webgl_create_context(kCanvas, &attributes);
+        if (context <= 0) {
+            context = 0;
+            return "no WebGL 2 context";
+        }
+    }
     if (emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS)
         return "the context cannot be made current";
     const char* why = nullptr;
@@ -49,6 +52,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dunrel_replay(const unsigned char* c
                                                           int height, unsigned char* pixels) {
     if (const char* why = MakeContext(width, height)) return why;
     if (const char* why = ReplayCalls(calls, std::size_t(size))) return why;
+    webgl::Flush();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return glGetError() == GL_NO_ERROR ? nullptr : "WebGL reported an error";

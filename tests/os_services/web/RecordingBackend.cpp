@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The WebGL side of the browser's OpenGL, replaced for the tests by one that
-// writes down what it is asked to draw.
+// writes down what it is asked to draw, at once.
 #include "RecordingBackend.h"
 
 namespace webgl::backend {
@@ -12,6 +12,9 @@ void Detach() {}
 void Viewport(int, int, int, int) {}
 void ClearColor(float, float, float, float) {}
 void Clear(std::uint32_t) {}
+void Flush() {}
+Joinable::Joinable() {}
+Joinable::~Joinable() {}
 
 void Draw(const State&, Mode mode, const Vertex* vertices, const float*, int, const std::uint32_t* indices,
           int count, bool) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -89,53 +90,102 @@ void ApplySwitches(const State& s, bool cull) {
     }
 }
 
-void ApplyUniforms(const State& s) {
-    const Uniforms& u = objects.u;
-    const Matrix& mv = s.modelView.back();
-    glUniformMatrix4fv(u.modelView, 1, GL_FALSE, mv.m);
-    glUniformMatrix4fv(u.projection, 1, GL_FALSE, s.projection.back().m);
-    glUniform1i(u.lighting, s.lighting);
-    if (!s.lighting) return;
-    float normalMatrix[9];
-    mv.NormalMatrix(normalMatrix);
-    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normalMatrix);
-    glUniform1i(u.lightOn, s.light0);
+// The values the program holds, so that a draw uploads only what changed:
+// the strips of one pass share every one of them.
+struct UniformValues {
+    float modelView[16], projection[16], normalMatrix[9];
+    GLint lighting, lightOn;
+    float sceneColor[4], ambient[3], diffuse[3], specular[3], lightPosition[4], spotDirection[3];
+    float spotCosCutoff, spotExponent, attenuation[3], shininess;
+};
+UniformValues uploaded{};
+bool uploadedKnown = false;
 
+void LightValues(const State& s, UniformValues& v) {
+    s.modelView.back().NormalMatrix(v.normalMatrix);
+    v.lightOn = s.light0;
     const Light& l = s.light;
     using M = Material;
-    glUniform4f(u.sceneColor, M::emission[0] + M::modelAmbient[0] * M::ambient[0],
-                M::emission[1] + M::modelAmbient[1] * M::ambient[1],
-                M::emission[2] + M::modelAmbient[2] * M::ambient[2], M::diffuse[3]);
-    glUniform3f(u.ambient, l.ambient[0] * M::ambient[0], l.ambient[1] * M::ambient[1],
-                l.ambient[2] * M::ambient[2]);
-    glUniform3f(u.diffuse, l.diffuse[0] * M::diffuse[0], l.diffuse[1] * M::diffuse[1],
-                l.diffuse[2] * M::diffuse[2]);
-    glUniform3f(u.specular, l.specular[0] * M::specular[0], l.specular[1] * M::specular[1],
-                l.specular[2] * M::specular[2]);
-    glUniform1f(u.shininess, M::shininess);
+    for (int i = 0; i < 3; ++i) {
+        v.sceneColor[i] = M::emission[i] + M::modelAmbient[i] * M::ambient[i];
+        v.ambient[i] = l.ambient[i] * M::ambient[i];
+        v.diffuse[i] = l.diffuse[i] * M::diffuse[i];
+        v.specular[i] = l.specular[i] * M::specular[i];
+    }
+    v.sceneColor[3] = M::diffuse[3];
+    v.shininess = M::shininess;
 
-    float p[4] = {l.position[0], l.position[1], l.position[2], l.position[3]};
-    if (p[3] == 0) {
+    for (int i = 0; i < 4; ++i) v.lightPosition[i] = l.position[i];
+    if (v.lightPosition[3] == 0) {
         // A direction: only its way counts.
+        const float* p = v.lightPosition;
         const float length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
         if (length > 0)
-            for (int i = 0; i < 3; ++i) p[i] /= length;
+            for (int i = 0; i < 3; ++i) v.lightPosition[i] /= length;
     }
-    glUniform4fv(u.lightPosition, 1, p);
-
-    float d[3] = {l.spotDirection[0], l.spotDirection[1], l.spotDirection[2]};
+    const float* d = l.spotDirection;
     const float length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-    if (length > 0)
-        for (float& c : d) c /= length;
-    glUniform3fv(u.spotDirection, 1, d);
+    for (int i = 0; i < 3; ++i) v.spotDirection[i] = length > 0 ? d[i] / length : d[i];
     // Mesa keeps the cosine at 0 or above; a cut-off of 180 is no spot at all.
-    const float cosCutoff = l.spotCutoff == 180
-                                ? -2.0f
-                                : std::fmax(0.0f, float(std::cos(l.spotCutoff * std::numbers::pi / 180.0)));
-    glUniform1f(u.spotCosCutoff, cosCutoff);
-    glUniform1f(u.spotExponent, l.spotExponent);
-    glUniform3f(u.attenuation, l.constantAttenuation, l.linearAttenuation, l.quadraticAttenuation);
+    v.spotCosCutoff = l.spotCutoff == 180
+                          ? -2.0f
+                          : std::fmax(0.0f, float(std::cos(l.spotCutoff * std::numbers::pi / 180.0)));
+    v.spotExponent = l.spotExponent;
+    v.attenuation[0] = l.constantAttenuation;
+    v.attenuation[1] = l.linearAttenuation;
+    v.attenuation[2] = l.quadraticAttenuation;
 }
+
+void ApplyUniforms(const State& s) {
+    UniformValues v = uploaded;
+    std::memcpy(v.modelView, s.modelView.back().m, sizeof v.modelView);
+    std::memcpy(v.projection, s.projection.back().m, sizeof v.projection);
+    v.lighting = s.lighting;
+    if (s.lighting) LightValues(s, v);
+
+    const Uniforms& u = objects.u;
+    const bool all = !uploadedKnown;
+    auto changed = [&](const auto& now, const auto& before) {
+        return all || std::memcmp(&now, &before, sizeof now) != 0;
+    };
+    if (changed(v.modelView, uploaded.modelView)) glUniformMatrix4fv(u.modelView, 1, GL_FALSE, v.modelView);
+    if (changed(v.projection, uploaded.projection))
+        glUniformMatrix4fv(u.projection, 1, GL_FALSE, v.projection);
+    if (changed(v.lighting, uploaded.lighting)) glUniform1i(u.lighting, v.lighting);
+    if (s.lighting) {
+        if (changed(v.normalMatrix, uploaded.normalMatrix))
+            glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, v.normalMatrix);
+        if (changed(v.lightOn, uploaded.lightOn)) glUniform1i(u.lightOn, v.lightOn);
+        if (changed(v.sceneColor, uploaded.sceneColor)) glUniform4fv(u.sceneColor, 1, v.sceneColor);
+        if (changed(v.ambient, uploaded.ambient)) glUniform3fv(u.ambient, 1, v.ambient);
+        if (changed(v.diffuse, uploaded.diffuse)) glUniform3fv(u.diffuse, 1, v.diffuse);
+        if (changed(v.specular, uploaded.specular)) glUniform3fv(u.specular, 1, v.specular);
+        if (changed(v.lightPosition, uploaded.lightPosition))
+            glUniform4fv(u.lightPosition, 1, v.lightPosition);
+        if (changed(v.spotDirection, uploaded.spotDirection))
+            glUniform3fv(u.spotDirection, 1, v.spotDirection);
+        if (changed(v.spotCosCutoff, uploaded.spotCosCutoff)) glUniform1f(u.spotCosCutoff, v.spotCosCutoff);
+        if (changed(v.spotExponent, uploaded.spotExponent)) glUniform1f(u.spotExponent, v.spotExponent);
+        if (changed(v.attenuation, uploaded.attenuation)) glUniform3fv(u.attenuation, 1, v.attenuation);
+        if (changed(v.shininess, uploaded.shininess)) glUniform1f(u.shininess, v.shininess);
+    }
+    uploaded = v;
+    // Light values not uploaded while lighting was off are still unknown.
+    if (all && !s.lighting) return;
+    uploadedKnown = true;
+}
+
+// The draws of consecutive glDrawElements calls, kept to be drawn as one.
+// Between two such calls no state can change: every other entry point
+// draws these first.
+struct Pending {
+    Mode mode = Mode::Triangles;
+    bool cull = false;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+Pending pending;
+int joining = 0;
 
 // True when WebGL can be called: a context is current, and this is bound
 // to it, binding now if it is not (the OS half's explicit attach is then
@@ -151,6 +201,29 @@ bool Ready() {
     if (Attach(&why)) return true;
     refused = current;
     return false;
+}
+
+void DrawNow(const State& s, Mode mode, const Vertex* vertices, const float* colors, int vertexCount,
+             const std::uint32_t* indices, int count, bool cullWithWebGL) {
+    if (count <= 0 || vertexCount <= 0 || !Ready()) return;
+    ApplySwitches(s, cullWithWebGL && s.cullFace);
+    ApplyUniforms(s);
+
+    // Streamed: the client's arrays change between draws (the walls are the
+    // surface's lattice flattened), so nothing can be kept.
+    glBindBuffer(GL_ARRAY_BUFFER, objects.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount * sizeof(Vertex)), vertices, GL_STREAM_DRAW);
+    if (colors) {
+        glBindBuffer(GL_ARRAY_BUFFER, objects.colorBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount * 4 * sizeof(float)), colors, GL_STREAM_DRAW);
+        glEnableVertexAttribArray(kColor);
+        glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+    } else {
+        glDisableVertexAttribArray(kColor);
+        glVertexAttrib4fv(kColor, s.color);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(count * sizeof(std::uint32_t)), indices, GL_STREAM_DRAW);
+    glDrawElements(GLenum(mode), count, GL_UNSIGNED_INT, nullptr);
 }
 
 }  // namespace
@@ -208,6 +281,7 @@ bool Attach(const char** why) {
     // OpenGL's initial switches, said outright: a canvas hands out the same
     // context again, with whatever an earlier owner left in it.
     applied = Applied{};
+    uploadedKnown = false;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -222,6 +296,7 @@ bool Attach(const char** why) {
 }
 
 void Detach() {
+    pending = Pending{};
     if (!objects.attached) return;
     // Another context's objects cannot be deleted from here; they go with it.
     if (emscripten_webgl_get_current_context() != objects.context) {
@@ -237,6 +312,7 @@ void Detach() {
 }
 
 void Viewport(int x, int y, int width, int height) {
+    Flush();
     if (Ready()) glViewport(x, y, width, height);
 }
 
@@ -245,30 +321,39 @@ void ClearColor(float r, float g, float b, float a) {
 }
 
 void Clear(std::uint32_t mask) {
+    Flush();
     if (Ready()) glClear(mask & (GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT));
 }
 
 void Draw(const State& s, Mode mode, const Vertex* vertices, const float* colors, int vertexCount,
           const std::uint32_t* indices, int count, bool cullWithWebGL) {
-    if (count <= 0 || vertexCount <= 0 || !Ready()) return;
-    ApplySwitches(s, cullWithWebGL && s.cullFace);
-    ApplyUniforms(s);
-
-    // Streamed: the client's arrays change between draws (the walls are the
-    // surface's lattice flattened), so nothing can be kept.
-    glBindBuffer(GL_ARRAY_BUFFER, objects.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount * sizeof(Vertex)), vertices, GL_STREAM_DRAW);
-    if (colors) {
-        glBindBuffer(GL_ARRAY_BUFFER, objects.colorBuffer);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount * 4 * sizeof(float)), colors, GL_STREAM_DRAW);
-        glEnableVertexAttribArray(kColor);
-        glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
-    } else {
-        glDisableVertexAttribArray(kColor);
-        glVertexAttrib4fv(kColor, s.color);
+    if (count <= 0 || vertexCount <= 0) return;
+    const bool join = joining > 0 && colors == nullptr;
+    if (!pending.indices.empty() && (!join || mode != pending.mode || cullWithWebGL != pending.cull)) Flush();
+    if (!join) {
+        DrawNow(s, mode, vertices, colors, vertexCount, indices, count, cullWithWebGL);
+        return;
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(count * sizeof(std::uint32_t)), indices, GL_STREAM_DRAW);
-    glDrawElements(GLenum(mode), count, GL_UNSIGNED_INT, nullptr);
+    pending.mode = mode;
+    pending.cull = cullWithWebGL;
+    const std::uint32_t base = std::uint32_t(pending.vertices.size());
+    // A strip or fan of its own: WebGL 2 always restarts at the largest index.
+    const bool connected = mode == Mode::TriangleStrip || mode == Mode::TriangleFan ||
+                           mode == Mode::LineStrip || mode == Mode::LineLoop;
+    if (connected && !pending.indices.empty()) pending.indices.push_back(0xFFFFFFFFu);
+    pending.vertices.insert(pending.vertices.end(), vertices, vertices + vertexCount);
+    for (int i = 0; i < count; ++i) pending.indices.push_back(base + indices[i]);
 }
+
+void Flush() {
+    if (pending.indices.empty()) return;
+    DrawNow(Gl(), pending.mode, pending.vertices.data(), nullptr, int(pending.vertices.size()),
+            pending.indices.data(), int(pending.indices.size()), pending.cull);
+    pending.vertices.clear();
+    pending.indices.clear();
+}
+
+Joinable::Joinable() { ++joining; }
+Joinable::~Joinable() { --joining; }
 
 }  // namespace webgl::backend

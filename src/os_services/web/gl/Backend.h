@@ -38,7 +38,22 @@ void Clear(std::uint32_t mask);
 // current colour throughout. Polygon modes and face selection are the
 // caller's: filled triangles are drawn as they come, and culled by WebGL
 // when cullWithWebGL is set.
+//
+// While a Joinable lives, a draw without colours of its own may be kept and
+// joined to the next one of the same kind, to be drawn by Flush or by the
+// next draw that cannot join it.
 void Draw(const State& s, Mode mode, const Vertex* vertices, const float* colors, int vertexCount,
           const std::uint32_t* indices, int count, bool cullWithWebGL);
+
+class Joinable {
+public:
+    Joinable();
+    ~Joinable();
+    Joinable(const Joinable&) = delete;
+    Joinable& operator=(const Joinable&) = delete;
+};
+
+// Draws what was kept, with the state as it is now.
+void Flush();
 
 }  // namespace webgl::backend

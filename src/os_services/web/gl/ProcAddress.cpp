@@ -13,15 +13,17 @@ namespace webgl {
 namespace {
 
 // Every entry point the program calls; nothing else is handed out.
-#define DUNREL_ENTRIES(X)                                                                                   \
-    X(glBegin)                                                                                              \
-    X(glBlendFunc)                                                                                          \
-    X(glClear) X(glClearColor) X(glColor3f) X(glColor3fv) X(glColor4f) X(glCullFace) X(glDisable)           \
-        X(glDrawElements) X(glEnable) X(glEnableClientState) X(glEnd) X(glFrustum) X(glGetFloatv)           \
-            X(glLightf) X(glLightfv) X(glLoadIdentity) X(glMatrixMode) X(glMultMatrixf) X(glNormalPointer)  \
-                X(glPolygonMode) X(glPolygonOffset) X(glPopMatrix) X(glPushMatrix) X(glRotatef) X(glScalef) \
-                    X(glTranslatef) X(glVertex3i) X(glVertexPointer) X(glViewport) X(gluCylinder)           \
-                        X(gluNewQuadric) X(gluSphere)
+#define DUNREL_ENTRIES(X)                                                                                  \
+    X(glBegin)                                                                                             \
+    X(glBlendFunc)                                                                                         \
+    X(glClear)                                                                                             \
+    X(glClearColor)                                                                                        \
+    X(glColor3f) X(glColor3fv) X(glColor4f) X(glCullFace) X(glDisable) X(glDrawElements) X(glEnable)       \
+        X(glEnableClientState) X(glEnd) X(glFrustum) X(glGetFloatv) X(glLightf) X(glLightfv)               \
+            X(glLoadIdentity) X(glMatrixMode) X(glMultMatrixf) X(glNormalPointer) X(glPolygonMode)         \
+                X(glPolygonOffset) X(glPopMatrix) X(glPushMatrix) X(glRotatef) X(glScalef) X(glTranslatef) \
+                    X(glVertex3i) X(glVertexPointer) X(glViewport) X(gluCylinder) X(gluNewQuadric)         \
+                        X(gluSphere)
 
 // The caller casts each to the type of GL/gl.h's or GL/glu.h's declaration.
 #define DUNREL_SAME_TYPE(name)                                             \
@@ -35,12 +37,34 @@ struct Named {
     void* function;
 };
 
-template <typename F>
-Named Entry(const char* name, F* function) {
-    return {name, reinterpret_cast<void*>(function)};
+// Every entry point but glDrawElements first draws what glDrawElements calls
+// left to be joined, so that it is drawn in its place among the calls.
+template <auto Function>
+struct FlushingFirst;
+template <typename R, typename... A, R (*Function)(A...)>
+struct FlushingFirst<Function> {
+    static R Call(A... args) {
+        backend::Flush();
+        return Function(args...);
+    }
+};
+
+template <auto Function>
+constexpr bool IsDrawElements() {
+    if constexpr (std::is_same_v<decltype(Function), decltype(&entry::glDrawElements)>)
+        return Function == &entry::glDrawElements;
+    return false;
 }
 
-#define DUNREL_ENTRY(name) Entry(#name, &entry::name),
+template <auto Function>
+Named Entry(const char* name) {
+    if constexpr (IsDrawElements<Function>())
+        return {name, reinterpret_cast<void*>(Function)};
+    else
+        return {name, reinterpret_cast<void*>(&FlushingFirst<Function>::Call)};
+}
+
+#define DUNREL_ENTRY(name) Entry<&entry::name>(#name),
 const Named kEntries[] = {DUNREL_ENTRIES(DUNREL_ENTRY)};
 #undef DUNREL_ENTRY
 #undef DUNREL_ENTRIES
@@ -61,6 +85,8 @@ bool AttachToCurrentContext(const char** why) {
     if (why) *why = reason;
     return ok;
 }
+
+void Flush() { backend::Flush(); }
 
 void DetachFromContext() { backend::Detach(); }
 

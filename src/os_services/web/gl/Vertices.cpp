@@ -121,6 +121,8 @@ void glDrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid* indic
         v.normal[2] = n[2];
     }
     for (std::uint32_t& i : rebased) i -= first;
+    // The strips of one pass come one call after the other: one WebGL draw.
+    backend::Joinable joinable;
     DrawPrimitive(mode, gathered.data(), nullptr, int(gathered.size()), rebased.data(), count);
 }
 

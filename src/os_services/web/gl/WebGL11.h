@@ -32,6 +32,11 @@ void* ProcAddress(const char* name);
 // then nothing reports a failure.
 bool AttachToCurrentContext(const char** why);
 
+// Consecutive glDrawElements calls are drawn as one WebGL draw, once any
+// other entry point is called. This draws them now: call it where a frame
+// ends (the swap) and before reading the picture back.
+void Flush();
+
 // Forgets the context's objects; call before the context is destroyed.
 void DetachFromContext();
 
