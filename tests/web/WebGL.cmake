@@ -2,7 +2,7 @@
 # The picture in the browser against Mesa's: the capture of the scene's
 # frames; web/picture.sh draws them again in Chromium and compares.
 add_executable(dunrel_scene_capture ${CMAKE_CURRENT_LIST_DIR}/SceneCapture.cpp)
-target_link_libraries(dunrel_scene_capture PRIVATE dunrel_test_support)
+target_link_libraries(dunrel_scene_capture PRIVATE dunrel_main dunrel_test_window)
 add_test(NAME web_picture COMMAND ${REPORT_SKIPS} ${CMAKE_CURRENT_LIST_DIR}/picture.sh
                                   $<TARGET_FILE:dunrel_scene_capture>)
 set_tests_properties(web_picture PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
