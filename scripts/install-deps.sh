@@ -98,7 +98,8 @@ package=("${build[@]}" "${package[@]}")
 # (in headless) the program's icon. Under Wine the dialog face comes from
 # fontconfig: Liberation Sans has the Linux half's widths, and URW's Nimbus
 # Sans, a face of the same widths, a 13-pixel line at 9 pixels, which
-# Liberation Sans has at no size.
+# Liberation Sans has at no size. Xvnc is the X server whose size a display
+# mode change alters.
 windows=(
   g++-mingw-w64-x86-64-posix
   wine64
@@ -112,6 +113,7 @@ windows=(
   python3-numpy
   locales
   gettext
+  tigervnc-standalone-server
 )
 windows=("${windows[@]}" "${headless[@]}")
 # The page: Emscripten (Debian 13's; check-emscripten.sh stops on Debian

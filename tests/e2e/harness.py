@@ -139,10 +139,12 @@ class XServer:
                     + len(cookie).to_bytes(2, "big") + cookie)
         read_end, write_end = os.pipe()
         if vnc:
-            # Xvnc lets xrandr change the screen's size; it serves no viewer here.
+            # Xvnc lets xrandr change the screen's size. It serves no viewer
+            # here, but TigerVNC 1.14 insists on somewhere to listen: a socket
+            # in the server's own folder.
             width, height, depth = size.split("x")
-            argv = ["Xvnc", "-geometry", f"{width}x{height}", "-depth", depth,
-                    "-SecurityTypes", "None", "-rfbport", "-1"]
+            argv = ["Xvnc", "-geometry", f"{width}x{height}", "-depth", depth, "-SecurityTypes", "None",
+                    "-rfbport", "-1", "-rfbunixpath", os.path.join(self.dir, "vnc")]
         else:
             argv = ["Xvfb", "-screen", "0", size]
         self.xvfb = subprocess.Popen(

@@ -11,7 +11,7 @@ import unittest
 
 import numpy
 
-from harness import TEXT_PROBE, AppTestCase, panel_layout, wait_until
+from harness import TEXT_PROBE, AppTestCase, panel_layout, wait_settled, wait_until
 from test_controls import ListingMixin
 
 SIZES = ("1024x768", "1600x1200", "1280x1024")
@@ -30,7 +30,9 @@ class ScreenChange(ListingMixin, AppTestCase):
 
     def setUp(self):
         self.start_drawing()
-        self.lamp = self.lamp_at()
+        # Where it stands once the first frames have settled.
+        self.lamp = wait_settled(lambda: tuple(round(v, 2) for v in self.lamp_at()),
+                                 what="the lamp to hold still")
 
     def resize_screen(self, size):
         self.server.run(["xrandr", "-s", size], check=True)
@@ -78,7 +80,7 @@ class ScreenChange(ListingMixin, AppTestCase):
         and the lit scene reaches the right and bottom edges."""
         def lamp_in_place():
             x, y = self.lamp_at()
-            return abs(x - self.lamp[0]) < 0.01 and abs(y - self.lamp[1]) < 0.01
+            return abs(x - self.lamp[0]) < 0.015 and abs(y - self.lamp[1]) < 0.015
         wait_until(lamp_in_place, what=f"the picture to fill {width}x{height}: lamp at "
                                        f"{self.lamp_at()}, first at {self.lamp}")
         shot = self.server.grab().pixels

@@ -22,6 +22,15 @@ public:
             result = 0;
             return true;
         case WM_SIZE: owner_->Resized(); return false;
+        case WM_DISPLAYCHANGE:
+        case WM_DPICHANGED:
+            // A projector plugged in, a remote view resized, a monitor of
+            // another density: a maximised form covers its monitor again,
+            // and WM_SIZE lays it out for the new size.
+            if (owner_->WindowState != wsMaximized) return false;
+            CoverMonitor();
+            result = 0;
+            return true;
         case WM_ACTIVATE:
             if (LOWORD(w) == WA_INACTIVE)
                 Deactivated();
@@ -101,6 +110,16 @@ private:
         if (!held_) ReleaseCapture();
         if (owner_->OnMouseUp) owner_->OnMouseUp(owner_, button, win32::MouseShiftState(w), X(l), Y(l));
         return true;
+    }
+
+    void CoverMonitor() {
+        HWND window = owner_->Native().hwnd;
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        if (!GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+        const RECT& r = monitor.rcMonitor;
+        SetWindowPos(window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     // Deactivation and the loss of focus both come; the handler hears once.

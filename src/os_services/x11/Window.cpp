@@ -185,8 +185,9 @@ void ShowUnmanagedFullScreen(Display* display, Toolkit& toolkit, ToolkitWindow* 
 // projector plugged in, a VNC view resized. A window manager refits a
 // full-screen window itself; without one the window is refitted here. A
 // window manager that starts later adopts the window and is asked to give
-// it the focus, which it took from the window.
-ToolkitWindow* followed = nullptr;
+// it the focus, which it took from the window. The window is kept by its id,
+// which the toolkit forgets when the window goes.
+Window followed = 0;
 int screenChangeEvent = -1;
 // The window manager that manages the window, by its check window, and
 // whether it has yet to hand the window the focus.
@@ -203,15 +204,16 @@ void CoverScreen(Display* display, Toolkit& toolkit, ToolkitWindow* window) {
 
 void FollowScreen(const XEvent& event) {
     Toolkit* toolkit = SharedToolkit();
-    if (followed == nullptr || toolkit == nullptr || !toolkit->Shown(followed)) return;
+    ToolkitWindow* window = followed && toolkit ? toolkit->Find(followed) : nullptr;
+    if (window == nullptr || !toolkit->Shown(window)) return;
     Display* display = event.xany.display;
     if (event.type == screenChangeEvent) {
         // Xlib's idea of the screen's size, which ScreenOf falls back on.
         XRRUpdateConfiguration(const_cast<XEvent*>(&event));
-        if (!HasWindowManager(display)) CoverScreen(display, *toolkit, followed);
+        if (!HasWindowManager(display)) CoverScreen(display, *toolkit, window);
         return;
     }
-    const Window id = toolkit->Id(followed);
+    const Window id = followed;
     // Every window manager marks the windows it manages with WM_STATE (not
     // every one reparents them: mutter leaves a borderless one on the root).
     if (event.type == PropertyNotify && event.xproperty.window == id &&
@@ -232,13 +234,15 @@ void FollowScreen(const XEvent& event) {
 }
 
 void Follow(Display* display, Toolkit& toolkit, ToolkitWindow* window) {
+    static bool watching = false;
     int errorBase;
-    if (followed == nullptr && XRRQueryExtension(display, &screenChangeEvent, &errorBase)) {
+    if (!watching && XRRQueryExtension(display, &screenChangeEvent, &errorBase)) {
         screenChangeEvent += RRScreenChangeNotify;
         XRRSelectInput(display, DefaultRootWindow(display), RRScreenChangeNotifyMask);
         toolkit.WatchEvents(FollowScreen);
+        watching = true;
     }
-    followed = window;
+    followed = toolkit.Id(window);
     adoptedBy = WindowManagerCheck(display);
 }
 

@@ -9,11 +9,15 @@
 //                         its lines as the control lays them out (wrapped
 //                         where it wraps) and each line's top in its client
 //                         area, as one JSON array
+//   WindowProbe mode W H  changes the display mode to W x H pixels, as a
+//                         game or a projector's driver would; the system
+//                         tells every top-level window (WM_DISPLAYCHANGE)
 // Wine's PrintWindow cannot draw another process's window (the device
 // context it passes means nothing there), so pixels come from the X server.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -141,7 +145,8 @@ void DescribeMemos(HWND window, std::string& out, const char*& separator) {
             RECT screen;
             GetWindowRect(child, &screen);
             out += separator;
-            out += "{\"hwnd\":" + std::to_string(reinterpret_cast<UINT_PTR>(child)) + ",\"screen\":" + Rect(screen) +
+            out += "{\"hwnd\":" + std::to_string(reinterpret_cast<UINT_PTR>(child)) +
+                   ",\"screen\":" + Rect(screen) +
                    ",\"first\":" + std::to_string(Ask(child, EM_GETFIRSTVISIBLELINE)) + ",\"lines\":[";
             const LRESULT count = Ask(child, EM_GETLINECOUNT);
             for (LRESULT i = 0; i < count; ++i) {
@@ -188,12 +193,27 @@ void DeclareDpiAware() {
 
 }  // namespace
 
+int ChangeMode(const char* width, const char* height) {
+    DEVMODEW mode{};
+    mode.dmSize = sizeof mode;
+    mode.dmPelsWidth = DWORD(std::strtoul(width, nullptr, 10));
+    mode.dmPelsHeight = DWORD(std::strtoul(height, nullptr, 10));
+    mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+    const LONG result = ChangeDisplaySettingsExW(nullptr, &mode, nullptr, 0, nullptr);
+    if (result != DISP_CHANGE_SUCCESSFUL) {
+        std::fprintf(stderr, "ChangeDisplaySettingsEx: %ld\n", result);
+        return 1;
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
     DeclareDpiAware();
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "windows" && argc == 2) return ListWindows();
     if (command == "decimal" && argc == 2) return PrintDecimalSeparator();
     if (command == "memos" && argc == 2) return ListMemos();
+    if (command == "mode" && argc == 4) return ChangeMode(argv[2], argv[3]);
     std::fputs("usage: WindowProbe windows | WindowProbe decimal | WindowProbe memos\n", stderr);
     return 2;
 }

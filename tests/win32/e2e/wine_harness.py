@@ -76,12 +76,12 @@ class WineDunrel:
         with open(self.stderr_path, encoding="utf-8", errors="replace") as f:
             return f.read()
 
-    def probe(self, command):
+    def probe(self, command, *args):
         """WindowProbe's output for one command, with the program's environment."""
         # Into files, not pipes: a Wine server or desktop process that the
         # probe happens to start inherits its output and would hold a pipe open.
         with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-            status = subprocess.run([WINE, os.path.abspath(PROBE), command], env=self.env,
+            status = subprocess.run([WINE, os.path.abspath(PROBE), command, *args], env=self.env,
                                     stdin=subprocess.DEVNULL, stdout=out, stderr=err,
                                     timeout=30).returncode
             out.seek(0)
@@ -172,9 +172,10 @@ class WineTestCase(unittest.TestCase):
     program of the prefix and its Wine server before the server goes."""
 
     SIZE = "1280x1024x24"
+    VNC = False
 
     def start(self, dll_overrides="", env=None, program=PROGRAM):
-        self.server = XServer(self.SIZE)
+        self.server = XServer(self.SIZE, vnc=self.VNC)
         self.addCleanup(self.server.close)
         # The prefix's Wine server keeps the display of its first program:
         # it must end with this server (cleanups run last added first).
