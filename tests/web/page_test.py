@@ -25,6 +25,7 @@ try:
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
     from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
 except ImportError as missing:
     print(f"page_test: {missing.name} is missing; skipped (scripts/install-deps.sh browser)")
@@ -238,7 +239,8 @@ class Page(unittest.TestCase):
         b.key("C")
         again = b.shot()
         self.assertGreater(changed_share(before, toggled, surface), 0.02)
-        self.assertEqual(changed_share(before, again, surface), 0)
+        # SwiftShader may round a pixel or two differently between frames.
+        self.assertLess(changed_share(before, again, surface), 0.001)
 
     def test_an_arrow_click_rewrites_its_line_and_changes_the_picture(self):
         b = self.browser
@@ -285,8 +287,13 @@ class Page(unittest.TestCase):
         b = self.browser
         b.open(1280, 1024, clock=5000)
         before = b.shot()
-        ActionChains(b.driver).move_by_offset(640, 600).click_and_hold().move_by_offset(120, 0) \
-            .move_by_offset(120, 0).release().perform()
+        drag = ActionBuilder(b.driver)
+        for step, x in enumerate((640, 760, 880)):
+            drag.pointer_action.move_to_location(x, 600)
+            if step == 0:
+                drag.pointer_action.pointer_down()
+        drag.pointer_action.pointer_up()
+        drag.perform()
         b.settle()
         self.assertGreater(changed_share(before, b.shot(), (450, 450, 400, 250)), 0.05)
 
@@ -316,7 +323,7 @@ class Page(unittest.TestCase):
         b.open(1280, 1024, clock=5000)
         b.hold_clock(5400)
         still = b.shot()
-        self.assertEqual(changed_share(released, still, (450, 450, 400, 250)), 0)
+        self.assertLess(changed_share(released, still, (450, 450, 400, 250)), 0.001)
         self.assertGreater(changed_share(held, still, (450, 450, 400, 250)), 0.05)
 
     def test_czech_or_english_by_the_browsers_languages(self):

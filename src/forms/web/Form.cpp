@@ -340,7 +340,11 @@ void TForm::CenterOnScreen() {
 int TForm::ClientPixelWidth() const { return Native().w; }
 int TForm::ClientPixelHeight() const { return Native().h; }
 
-void TForm::SetCaption(std::string_view caption) { caption_ = caption; }
+// The page's title, which its tab shows.
+void TForm::SetCaption(std::string_view caption) {
+    caption_ = caption;
+    emscripten_set_window_title(caption_.c_str());
+}
 
 // Under a transparent form the page's own black shows.
 void TForm::SetOpaque(bool opaque) {
