@@ -8,7 +8,7 @@
 # by side. Each release's .deb goes into a fresh root of that release, and the
 # installed program is started from PATH and quit with Q. A third Debian 13
 # root builds the page (make web, make run-web) and tests it in Chromium
-# beside them; on Debian 12 make web stops with its one line.
+# beside them; Debian 12 builds and serves the page with its own Emscripten.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
@@ -163,16 +163,13 @@ install_deb() {
   "$repo/.ci/check-package.sh" "$work/$1" "$work/$2"
 }
 
-# make web on Debian 12, whose Emscripten is too old: one line naming Debian 13.
+# make web and make run-web on Debian 12, with its Emscripten 3.1.6.
 web_on_debian12() {
-  step "make web on root debian12 stops with one line naming Debian 13"
-  local said
-  if said=$(in_root debian12 'cd /root/dunrel && make web' 2>&1); then
-    echo "fresh-roots: make web passed on Debian 12" >&2
-    return 1
-  fi
-  echo "$said"
-  grep -q 'Debian 13' <<<"$said"
+  step "make web on root debian12"
+  in_root debian12 'cd /root/dunrel && make web'
+  snapshot debian12 "make web"
+  step "make run-web on root debian12"
+  in_root debian12 'cd /root/dunrel && .ci/check-run-web.sh'
 }
 
 # The page on a root of its own: make web and make run-web as a new user
@@ -197,11 +194,11 @@ web13() {
 }
 
 debian12() {
-  web_on_debian12
   make_test debian12
   make_run debian12
   make_package debian12
   install_deb debian12 install12
+  web_on_debian12
 }
 
 debian13() {
@@ -251,5 +248,5 @@ if ((${#failed[@]})); then
   echo "fresh-roots: failed on root ${failed[*]}" >&2
   exit 1
 fi
-"$repo/.ci/figures.sh" "$work" debian12 install12 debian13 install13
+"$repo/.ci/figures.sh" "$work" debian12 install12 debian13 install13 web13
 step "fresh roots passed"

@@ -116,9 +116,9 @@ windows=(
   tigervnc-standalone-server
 )
 windows=("${windows[@]}" "${headless[@]}")
-# The page: Emscripten (Debian 13's; check-emscripten.sh stops on Debian
-# 12's, too old), gettext for the catalog built in, Liberation Sans shipped
-# with the page, and Python to serve it.
+# The page: Emscripten (3.1.6 on Debian 12, 3.1.69 on Debian 13; both build
+# it), gettext for the catalog built in, Liberation Sans shipped with the
+# page, and Python to serve it.
 web=(
   emscripten
   cmake

@@ -5,8 +5,14 @@
 # shared memory, so the page needs no special headers from its server.
 set(page ${PROJECT_SOURCE_DIR}/src/forms/web/page)
 set(dom_library ${PROJECT_SOURCE_DIR}/src/forms/web/Dom.js)
+# Emscripten 3.1.25 renamed the stack's setting (Debian 12's is 3.1.6).
+if(EMSCRIPTEN_VERSION VERSION_LESS 3.1.25)
+  set(stack_setting -sTOTAL_STACK=1048576)
+else()
+  set(stack_setting -sSTACK_SIZE=1048576)
+endif()
 target_link_options(dunrel PRIVATE "--js-library=${dom_library}" -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-                    -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sSTACK_SIZE=1MB)
+                    -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web ${stack_setting})
 set_target_properties(dunrel PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${DUNREL_WEB_SITE}
                                         LINK_DEPENDS ${dom_library})
 add_custom_command(TARGET dunrel POST_BUILD

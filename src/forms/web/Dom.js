@@ -3,7 +3,7 @@
 // and found by number, text measured, and the page's last words. Every
 // control is one absolutely placed element; the C++ side computes every
 // position and size and hands over CSS values.
-addToLibrary({
+mergeInto(LibraryManager.library, {
   $Dom: {
     elements: [null],
     measurer: null,
