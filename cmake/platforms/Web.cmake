@@ -17,3 +17,9 @@ find_file(DUNREL_FONT_LICENCE copyright PATHS /usr/share/doc/fonts-liberation NO
 # larger and keep the optimiser of the linked program from its full work.
 string(REPLACE " -g" "" CMAKE_C_FLAGS_RELEASE "${CMAKE_C_FLAGS_RELEASE}")
 string(REPLACE " -g" "" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+# Debian 12's Emscripten (3.1.6, clang 14) warns on every letter used as an
+# index into the key table (Keys['W']); a character literal is never
+# negative, and later clangs no longer warn on one.
+if(EMSCRIPTEN_VERSION VERSION_LESS 3.1.25)
+  add_compile_options(-Wno-char-subscripts)
+endif()
