@@ -333,6 +333,7 @@ class Page(unittest.TestCase):
                                 ("de-DE,en", "T - Reset view"), ("en-GB,cs", "T - Reset view")]:
             b.open(1024, 768, languages=languages)
             self.assertEqual(b.js(first), text, languages)
+            self.assertEqual(b.js("return document.documentElement.lang"), "cs" if "souradnic" in text else "en")
 
     def test_q_ends_the_program_and_a_reload_starts_it_again(self):
         b = self.browser

@@ -24,6 +24,9 @@ EM_JS(int, PrefersCzech, (), {
     }
     return 0;
 });
+
+// The page's language follows, for the browser's fonts and screen readers.
+EM_JS(void, SetPageLanguage, (int czech), { document.documentElement.lang = czech ? "cs" : "en"; });
 // clang-format on
 
 const MessageCatalog* chosen = nullptr;  // none: the texts as written
@@ -32,7 +35,9 @@ const MessageCatalog* chosen = nullptr;  // none: the texts as written
 
 void SelectUserLanguage() {
     static const MessageCatalog english(kEnglishCatalog, kEnglishCatalogSize);
-    chosen = PrefersCzech() ? nullptr : &english;
+    const bool czech = PrefersCzech();
+    chosen = czech ? nullptr : &english;
+    SetPageLanguage(czech);
 }
 
 const char* Translate(const char* text) {
