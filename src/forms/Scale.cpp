@@ -18,9 +18,9 @@ double Quarters(double value) { return std::floor(value * 4 + 0.5) / 4; }
 double scaleInUse = 1;
 
 // The whole text as a number in the "C" locale's form. A standard library
-// that does not offer floating-point from_chars (__cpp_lib_to_chars;
-// Emscripten's libc++) reads it with a stream in the classic locale, kept
-// from taking a leading blank or sign, as from_chars takes none.
+// that does not offer floating-point from_chars (no __cpp_lib_to_chars)
+// reads it with a stream in the classic locale, kept from taking a leading
+// blank or sign, as from_chars takes none.
 bool ParseNumber(const char* text, const char* end, double& value) {
 #if __cpp_lib_to_chars >= 201611L
     auto [stop, error] = std::from_chars(text, end, value);

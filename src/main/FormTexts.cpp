@@ -88,8 +88,8 @@ std::string WithSeparator(std::string_view text) {
 }
 
 // A standard library that does not offer floating-point to_chars in full
-// (__cpp_lib_to_chars; Emscripten's libc++) formats with printf, whose
-// numeric locale the program keeps at "C".
+// (no __cpp_lib_to_chars) formats with printf, whose numeric locale the
+// program keeps at "C".
 std::string Fixed(double v, int decimals) {
     char buf[400];
 #if __cpp_lib_to_chars >= 201611L

@@ -92,7 +92,7 @@ std::string ShortDecimalText(long double value) {
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 3);
     std::string_view sci(buf, end - buf);
 #else
-    // Without floating-point to_chars in full (Emscripten's libc++), printf,
+    // Without floating-point to_chars in full (no __cpp_lib_to_chars), printf,
     // in the "C" numeric locale the program keeps, writes the same form.
     std::snprintf(buf, sizeof buf, "%.3Le", value);
     std::string_view sci(buf);
