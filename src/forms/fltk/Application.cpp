@@ -13,6 +13,9 @@
 // with the display, and the local one reads the locale's whole compose table
 // and asks the server for a font set, some 15 ms of the start; refused here,
 // FLTK reads keys with XLookupString, which gives every key the program uses.
+#if !DUNREL_FLTK_CHECKED
+#error "Re-check that FLTK still opens its input method with XOpenIM and reads keys without one"
+#endif
 extern "C" XIM XOpenIM(Display*, XrmDatabase, char*, char*) { return nullptr; }
 
 namespace forms {

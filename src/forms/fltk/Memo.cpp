@@ -35,6 +35,9 @@ public:
         // FLTK takes the line pitch from the font; the dialog face's is its
         // bitmap cell, scaled, which the font drawn at the scaled size only
         // comes near. Rows that follow the pitch then stay on their lines.
+#if !DUNREL_FLTK_CHECKED
+#error "Re-check that Fl_Text_Display still takes its line pitch from the protected mMaxsize, set in resize()"
+#endif
         if (pitch > 0) mMaxsize = pitch;
         if (wrap_ && w - 1 != wrapWidth_) SetWrap(true);
     }

@@ -31,6 +31,9 @@ void Silent(const char*, ...) {}
 // FLTK interns these atoms one by one while it opens the display, a round
 // trip to the server each. Asked for together they take one, and Xlib then
 // answers FLTK's own requests from its atom cache.
+#if !DUNREL_FLTK_CHECKED
+#error "Re-check this list against the atoms fl_open_display interns (src/Fl_x.cxx)"
+#endif
 void InternAtoms(Display* display) {
     static const char* const names[] = {
         "WM_DELETE_WINDOW", "WM_PROTOCOLS", "_MOTIF_WM_HINTS", "TARGETS", "CLIPBOARD", "TIMESTAMP",

@@ -447,6 +447,9 @@ void PrepareWindowVisual(const PIXELFORMATDESCRIPTOR& request) {
     bool fontsFound = false;
     XVisualInfo* visual = nullptr;
     {
+        // Xft on the shared display from a second thread: libX11 1.8 and
+        // later make every display safe for threads by themselves (no
+        // XInitThreads needed); the configure step insists on such a libX11.
         std::jthread fonts([&fontsFound, toolkit] {
             fontsFound = FontsFound();
             if (fontsFound && toolkit) toolkit->PrepareAhead();

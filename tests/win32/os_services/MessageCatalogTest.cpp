@@ -54,6 +54,8 @@ TEST(MessageCatalog, ACatalogThatIsNotOneTranslatesNothing) {
                             Damage{"a table past the end", 16, 0xFFFFFFF0, false},
                             Damage{"a translation past the end", 40, 0xFFFFFF00, false},
                             Damage{"a translation longer than the catalog", 36, 100, false},
+                            // Its last four bytes, "uit" and the NUL, become "XXXX".
+                            Damage{"a translation without its NUL", whole.size() - 4, 0x58585858, false},
                             Damage{"cut inside the header", 20, 0, true}}) {
         SCOPED_TRACE(d.what);
         std::vector<unsigned char> bytes = OneEntry(text, "Q - Quit");
