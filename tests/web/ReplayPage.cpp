@@ -18,10 +18,13 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
 
 // One context for every replay, its state put back as OpenGL's initial
 // state each time: a new context per picture costs the page tens of
-// milliseconds and a canvas keeps the first one anyway.
+// milliseconds and a canvas keeps the first one anyway. The first picture
+// is drawn without the explicit attach: the browser's OpenGL binds itself
+// on its first call, as for a page that never attaches.
 const char* MakeContext(int width, int height) {
     emscripten_set_canvas_element_size(kCanvas, width, height);
-    if (context == 0) {
+    const bool first = context == 0;
+    if (first) {
         EmscriptenWebGLContextAttributes attributes;
         emscripten_webgl_init_context_attributes(&attributes);
         attributes.majorVersion = 2;
@@ -39,7 +42,7 @@ const char* MakeContext(int width, int height) {
     if (emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS)
         return "the context cannot be made current";
     const char* why = nullptr;
-    if (!webgl::AttachToCurrentContext(&why)) return why;
+    if (!first && !webgl::AttachToCurrentContext(&why)) return why;
     return nullptr;
 }
 

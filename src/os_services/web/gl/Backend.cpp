@@ -347,10 +347,16 @@ void Draw(const State& s, Mode mode, const Vertex* vertices, const float* colors
 
 void Flush() {
     if (pending.indices.empty()) return;
-    DrawNow(Gl(), pending.mode, pending.vertices.data(), nullptr, int(pending.vertices.size()),
-            pending.indices.data(), int(pending.indices.size()), pending.cull);
-    pending.vertices.clear();
-    pending.indices.clear();
+    // Taken out first: drawing may bind to a new context, which drops
+    // whatever is pending.
+    Pending batch = std::move(pending);
+    pending = Pending{};
+    DrawNow(Gl(), batch.mode, batch.vertices.data(), nullptr, int(batch.vertices.size()),
+            batch.indices.data(), int(batch.indices.size()), batch.cull);
+    // The storage is kept for the next batch, so a frame allocates nothing.
+    batch.vertices.clear();
+    batch.indices.clear();
+    if (pending.indices.empty()) pending = std::move(batch);
 }
 
 Joinable::Joinable() { ++joining; }

@@ -13,26 +13,24 @@ void Copy4(float* to, const GLfloat* from) {
     for (int i = 0; i < 4; ++i) to[i] = from[i];
 }
 
-bool SetScalar(Light& l, GLenum pname, GLfloat v) {
+void SetScalar(Light& l, GLenum pname, GLfloat v) {
     switch (pname) {
     case GL_SPOT_EXPONENT:
-        if (v < 0 || v > 128) return true;
-        l.spotExponent = v;
-        return true;
+        if (v >= 0 && v <= 128) l.spotExponent = v;
+        return;
     case GL_SPOT_CUTOFF:
-        if ((v < 0 || v > 90) && v != 180) return true;
-        l.spotCutoff = v;
-        return true;
+        if ((v >= 0 && v <= 90) || v == 180) l.spotCutoff = v;
+        return;
     case GL_CONSTANT_ATTENUATION:
         if (v >= 0) l.constantAttenuation = v;
-        return true;
+        return;
     case GL_LINEAR_ATTENUATION:
         if (v >= 0) l.linearAttenuation = v;
-        return true;
+        return;
     case GL_QUADRATIC_ATTENUATION:
         if (v >= 0) l.quadraticAttenuation = v;
-        return true;
-    default: return false;
+        return;
+    default: return;  // not a light parameter
     }
 }
 

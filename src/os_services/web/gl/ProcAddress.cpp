@@ -12,25 +12,12 @@ namespace webgl {
 
 namespace {
 
-// Every entry point the program calls; nothing else is handed out.
-#define DUNREL_ENTRIES(X)                                                                                  \
-    X(glBegin)                                                                                             \
-    X(glBlendFunc)                                                                                         \
-    X(glClear)                                                                                             \
-    X(glClearColor)                                                                                        \
-    X(glColor3f) X(glColor3fv) X(glColor4f) X(glCullFace) X(glDisable) X(glDrawElements) X(glEnable)       \
-        X(glEnableClientState) X(glEnd) X(glFrustum) X(glGetFloatv) X(glLightf) X(glLightfv)               \
-            X(glLoadIdentity) X(glMatrixMode) X(glMultMatrixf) X(glNormalPointer) X(glPolygonMode)         \
-                X(glPolygonOffset) X(glPopMatrix) X(glPushMatrix) X(glRotatef) X(glScalef) X(glTranslatef) \
-                    X(glVertex3i) X(glVertexPointer) X(glViewport) X(gluCylinder) X(gluNewQuadric)         \
-                        X(gluSphere)
-
 // The caller casts each to the type of GL/gl.h's or GL/glu.h's declaration.
-#define DUNREL_SAME_TYPE(name)                                             \
+#define DUNREL_HANDED_OUT(name)                                            \
     static_assert(std::is_same_v<decltype(entry::name), decltype(::name)>, \
                   #name " must have the type of its declaration");
-DUNREL_ENTRIES(DUNREL_SAME_TYPE)
-#undef DUNREL_SAME_TYPE
+#include "HandedOut.inc"
+#undef DUNREL_HANDED_OUT
 
 struct Named {
     const char* name;
@@ -64,10 +51,11 @@ Named Entry(const char* name) {
         return {name, reinterpret_cast<void*>(&FlushingFirst<Function>::Call)};
 }
 
-#define DUNREL_ENTRY(name) Entry<&entry::name>(#name),
-const Named kEntries[] = {DUNREL_ENTRIES(DUNREL_ENTRY)};
-#undef DUNREL_ENTRY
-#undef DUNREL_ENTRIES
+#define DUNREL_HANDED_OUT(name) Entry<&entry::name>(#name),
+const Named kEntries[] = {
+#include "HandedOut.inc"
+};
+#undef DUNREL_HANDED_OUT
 
 }  // namespace
 

@@ -41,6 +41,7 @@ out vec4 vColor;
 void main() {
     vec4 eye = uModelView * vec4(aPosition, 1.0);
     gl_Position = uProjection * eye;
+    gl_PointSize = 1.0;  // OpenGL's initial point size; WebGL has no default
     if (!uLighting) {
         vColor = clamp(aColor, 0.0, 1.0);
         return;
