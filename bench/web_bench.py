@@ -20,6 +20,9 @@ import subprocess
 import sys
 import time
 
+# The modules loaded from the tree leave no bytecode in it.
+sys.dont_write_bytecode = True
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 spec = importlib.util.spec_from_file_location("page_test", os.path.join(HERE, "../tests/web/page_test.py"))
 page = importlib.util.module_from_spec(spec)

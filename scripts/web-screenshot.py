@@ -10,6 +10,9 @@ import os
 import sys
 import time
 
+# The modules loaded from the tree leave no bytecode in it.
+sys.dont_write_bytecode = True
+
 here = os.path.dirname(os.path.abspath(__file__))
 spec = importlib.util.spec_from_file_location("page_test", os.path.join(here, "../tests/web/page_test.py"))
 page = importlib.util.module_from_spec(spec)

@@ -19,6 +19,9 @@ import threading
 import time
 import unittest
 
+# The modules loaded from the tree leave no bytecode in it.
+sys.dont_write_bytecode = True
+
 try:
     import numpy
     from PIL import Image
