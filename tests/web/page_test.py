@@ -209,6 +209,24 @@ class Page(unittest.TestCase):
             for g, e in zip((left, top, pw, ph), expected[name]):
                 self.assertAlmostEqual(g, e, delta=1, msg=f"{name} after the resize")
 
+    def test_every_listing_line_sits_on_its_bars_row(self):
+        b = self.browser
+        for ratio in (1, 2):
+            b.open(1280, 1024, ratio)
+            rows, bars = b.js("""var memo = document.querySelectorAll('.dunrel-memo')[1];
+                var rect = e => { var r = e.getBoundingClientRect(); return [r.top - memo.getBoundingClientRect().top, r.height]; };
+                return [Array.from(memo.children).map(rect),
+                        Array.from(memo.parentNode.querySelectorAll('.dunrel-scrollbar')).map(rect)];""")
+            self.assertEqual(len(bars), 25)
+            for top, height in rows:
+                self.assertAlmostEqual(height * ratio, 13 * ratio, delta=0.01)
+            # A bar at 3 + 13 n lies inside the row of line n, whatever the density.
+            for top, height in bars:
+                n = round((top - 3) / 13)
+                row_top, row_height = rows[n]
+                self.assertLessEqual(row_top, top + 0.01, f"bar at {top}")
+                self.assertLessEqual(top + height, row_top + row_height + 0.01, f"bar at {top}")
+
     def test_panels_are_sharp_at_twice_the_density(self):
         b = self.browser
         b.open(1280, 1024, 2)
