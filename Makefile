@@ -8,7 +8,7 @@ CMAKE_BUILD = cmake --build $(1) -j $(JOBS)
 # configure(folder, build type, tests ON/OFF, more options...)
 CONFIGURE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=$(2) -DBUILD_TESTING=$(3) -DDUNREL_WERROR=$(WERROR) $(4) >/dev/null
 
-.PHONY: deps test-deps build run test test-asan test-tsan package bench soak windows-deps windows package-windows test-windows web run-web test-web bench-web clean
+.PHONY: deps test-deps build run test test-asan test-tsan package bench bench-figures soak kills windows-deps windows package-windows test-windows web run-web test-web bench-web format check-format clean
 
 # Everything make run, make test and make package need, in one trip to root.
 deps:
@@ -89,6 +89,10 @@ bench:
 	  build-test/bench/dunrel_bench build-test/dunrel build-test/bench/libdunrel_first_swap.so build-test/bench/dunrel_bare \
 	  build-test/bench/dunrel_minimal
 
+# make bench, its output written to docs/bench-figures.md for the documents.
+bench-figures:
+	@scripts/bench-figures.sh
+
 # The real program under minutes of random input; prints its memory.
 SOAK_SECONDS ?= 300
 soak:
@@ -96,12 +100,23 @@ soak:
 	$(BUILD_PROGRAM)
 	@scripts/with-xvfb.sh -s 1920x1080x24 -- python3 bench/soak.py build/dunrel $(SOAK_SECONDS)
 
+# The X server killed at random moments of the start, six programs at a
+# time: how they end, counted. Each should end with its own line and status 1.
+kills:
+	@scripts/install-deps.sh test
+	$(BUILD_PROGRAM)
+	@python3 bench/server_kills.py build/dunrel --runs 2000 --max-ms 20
+	@python3 bench/server_kills.py build/dunrel --runs 1000 --max-ms 250
+
 # Windows, cross-built with mingw-w64: build-windows/dunrel.exe, which runs
 # alone; the tests of the Win32 halves run under Wine on private Xvfb servers.
 windows-deps:
 	@scripts/install-deps.sh windows
 
 WINDOWS_TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=cmake/MingwW64Toolchain.cmake
+
+# Dated like the .deb: the PE time stamp comes from SOURCE_DATE_EPOCH.
+windows package-windows test-windows: export SOURCE_DATE_EPOCH ?= $(or $(shell git log -1 --format=%ct 2>/dev/null),$(shell date +%s))
 
 windows: windows-deps
 	@$(call CONFIGURE,build-windows,Release,OFF,$(WINDOWS_TOOLCHAIN))
@@ -153,6 +168,15 @@ bench-web:
 	@$(call CONFIGURE,build-test,Release,ON)
 	@$(call CMAKE_BUILD,build-test) --target dunrel_bench
 	@scripts/with-xvfb.sh -s 1280x1024x24 -- python3 bench/web_bench.py build-web build-test/bench/dunrel_bench
+
+# The sources held to .clang-format by one pinned clang-format.
+format:
+	@scripts/install-deps.sh format
+	@scripts/check-format.sh --fix
+
+check-format:
+	@scripts/install-deps.sh format
+	@scripts/check-format.sh
 
 clean:
 	rm -rf build build-test build-asan build-tsan build-windows build-emscripten build-web

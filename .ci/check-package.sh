@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # What a distribution asks of the .deb, on the fresh roots of fresh-roots.sh:
-# the same tree built again from another folder gives the same bytes; lintian
-# has no error or warning; the installed binary passes hardening-check; and
-# with the debug package installed gdb finds the program's symbols.
+# the same tree built again from another folder and under another umask gives
+# the same bytes, dated by the commit; lintian has no error or warning; the
+# installed binary passes hardening-check; and with the debug package
+# installed gdb finds the program's symbols.
 #   check-package.sh BUILD_ROOT INSTALL_ROOT
 # BUILD_ROOT has run make package in /root/dunrel; INSTALL_ROOT has the .deb
 # installed. Runs as root.
@@ -21,11 +22,20 @@ built=$build_root/root/dunrel/build
 deb=$(cd "$built" && ls dunrel_*.deb)
 ddeb=$(cd "$built" && ls dunrel-dbgsym_*.ddeb)
 
-step "make package again from another folder, both packages compared byte for byte"
-in_root "$build_root" 'git clone -q /root/dunrel /root/dunrel-again && cd /root/dunrel-again && make package >/dev/null'
+# The first build ran under root's umask 0022; this one runs under 0002, as a
+# desktop user's shell often has it.
+step "make package again from another folder under umask 0002, both packages compared byte for byte"
+in_root "$build_root" 'umask 0002 && git clone -q /root/dunrel /root/dunrel-again && cd /root/dunrel-again && make package >/dev/null'
+epoch=$(in_root "$build_root" 'git -C /root/dunrel log -1 --format=%ct')
+dated=$(TZ=UTC date -d "@$epoch" '+%b %e %H:%M %Y')
 for package in "$deb" "$ddeb"; do
   cmp "$built/$package" "$build_root/root/dunrel-again/build/$package"
-  echo "$package: the same $(stat -c %s "$built/$package") bytes from both folders."
+  echo "$package: the same $(stat -c %s "$built/$package") bytes from both folders and umasks."
+  # Every ar member dated by the commit, as SOURCE_DATE_EPOCH says.
+  if TZ=UTC ar tv "$built/$package" | grep -vF " $dated "; then
+    echo "check-package: $package has ar members not dated $dated (SOURCE_DATE_EPOCH $epoch)" >&2
+    exit 1
+  fi
 done
 
 apt='apt-get -o DPkg::Lock::Timeout=300 -q'

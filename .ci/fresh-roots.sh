@@ -9,7 +9,9 @@
 # installed program is started from PATH and quit with Q. A third Debian 13
 # root builds the page (make web, make run-web) and tests it in Chromium
 # beside them; Debian 12 builds and serves the page with its own Emscripten.
+#   fresh-roots.sh [FIGURES]   also writes the figures of packages and sizes to FIGURES
 set -euo pipefail
+figures_out=${1:-/dev/null}
 repo=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
 # The machine's own mirror; Debian 13 from the same one, with the suite changed.
@@ -248,5 +250,5 @@ if ((${#failed[@]})); then
   echo "fresh-roots: failed on root ${failed[*]}" >&2
   exit 1
 fi
-"$repo/.ci/figures.sh" "$work" debian12 install12 debian13 install13 web13
+"$repo/.ci/figures.sh" "$work" debian12 install12 debian13 install13 web13 | tee "$figures_out"
 step "fresh roots passed"

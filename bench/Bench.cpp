@@ -121,8 +121,9 @@ int ProgramFigures() {
     forms::SetupProcess();
     os::SetupHeap();
     forms::Application->Initialize();
-    forms::Application->PrepareFonts(TRenderForm::Fonts());
+    os::StartReadingFonts();
     os::PrepareWindowVisual(CGLR::PixelFormatRequest());
+    os::RaiseUnlessFontsFound();
     RoundTrip();
     forms::Application->CreateForm(RenderForm);
     FrameProbe::Install();

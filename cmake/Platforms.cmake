@@ -49,7 +49,7 @@ dunrel_platform(windows
   OS os_services/win32
   FORMS forms/win32
   FORMS_NO_TOOLKIT forms/desktop
-  OS_LINK opengl32 gdi32 user32 Threads::Threads
+  OS_LINK gdi32 user32 Threads::Threads
   FORMS_LINK user32 gdi32
   # Without these the Win32 GL headers include windows.h, and with it its
   # macros, into every file of the OpenGL layer; GLAPIENTRY is Mesa's name.
@@ -58,6 +58,7 @@ dunrel_platform(windows
   # Every file that includes windows.h wants it without the rarely used parts
   # and without its min and max macros, which break std::min and std::max.
   DEFINITIONS WIN32_LEAN_AND_MEAN NOMINMAX
+  SETUP cmake/platforms/Windows.cmake
   CATALOGS embedded
   # A program of the window subsystem: no console opens with it.
   EXECUTABLE WIN32

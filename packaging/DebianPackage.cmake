@@ -21,7 +21,7 @@ W, S, A and D walk, a drag with the left mouse button turns the view and T
 goes back to the start view; C shows the wire overlay; H, F, N, Z and M show
 or hide the key summary, frame rate, title, listing and reference panels;
 Q quits.")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://dunrel.example/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${DUNREL_HOMEPAGE}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -29,5 +29,5 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libglu1-mesa, fonts-liberation, hicolo
 # CPack splits the symbols off and strips the binary itself; with
 # CPACK_STRIP_FILES it would find nothing left to split.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/FixDebugPackage.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/Repack.cmake)
 include(CPack)

@@ -8,6 +8,7 @@ include(GNUInstallDirs)
 
 set(DUNREL_MAINTAINER "Dunrel maintainers <maintainers@dunrel.example>")
 set(DUNREL_SUMMARY "See how OpenGL's light parameters act")
+set(DUNREL_HOMEPAGE "https://dunrel.example/")
 # One date for the changelog, the man page and the metainfo's release:
 # string(TIMESTAMP) takes SOURCE_DATE_EPOCH when it is set.
 string(TIMESTAMP DUNREL_DATE "%Y-%m-%d" UTC)
@@ -27,9 +28,15 @@ install(FILES ${generated}/example.dunrel.Dunrel.metainfo.xml DESTINATION ${CMAK
 
 include(${packaging}/Icons.cmake)
 
-# Debian's machine-readable copyright file, around the repository's LICENSE.
+# Debian's machine-readable copyright file, made from the repository's
+# LICENSE: its year and holder, and its text, which DEP-5 calls Expat
+# ("MIT" names several licences there).
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE license_text)
+if(NOT license_text MATCHES "^MIT License\n\nCopyright \\(c\\) ([0-9][^\n]*)\n\n")
+  message(FATAL_ERROR "LICENSE does not start with the MIT licence's title and copyright line")
+endif()
+set(license_copyright ${CMAKE_MATCH_1})
 # The text after the title and copyright lines; blank lines as " .".
 string(REGEX REPLACE "^MIT License\n\nCopyright [^\n]*\n\n" "" license_text "${license_text}")
 string(STRIP "${license_text}" license_text)
@@ -39,12 +46,13 @@ file(CONFIGURE OUTPUT ${generated}/copyright @ONLY CONTENT
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: Dunrel
 Upstream-Contact: @DUNREL_MAINTAINER@
+Source: @DUNREL_HOMEPAGE@
 
 Files: *
-Copyright: 2026 The Dunrel developers
-License: MIT
+Copyright: @license_copyright@
+License: Expat
 
-License: MIT
+License: Expat
  @license_text@
 ")
 install(FILES ${generated}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})

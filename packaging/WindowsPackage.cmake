@@ -35,5 +35,10 @@ set(CPACK_NSIS_MUI_ICON ${DUNREL_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${DUNREL_ICO})
 set(CPACK_NSIS_URL_INFO_ABOUT "https://dunrel.example/")
 set(CPACK_NSIS_COMPRESSOR lzma)
+# Sharp at the screen's density rather than stretched by Windows; NSIS's
+# pages follow the system's density, not each monitor's.
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# For the installer's version resource.
+set(CPACK_DUNREL_COPYRIGHT "${DUNREL_COPYRIGHT}. MIT licence.")
 set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
 include(CPack)

@@ -4,6 +4,11 @@
 # kept beside it in dunrel.exe.debug, which a debugger finds by the link.
 enable_language(RC)
 set(DUNREL_SUMMARY "See how OpenGL's light parameters act")
+# The program's and the installer's copyright line is the licence's own.
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE DUNREL_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+if(NOT DUNREL_COPYRIGHT)
+  message(FATAL_ERROR "LICENSE has no line that starts with Copyright")
+endif()
 include(${PROJECT_SOURCE_DIR}/packaging/Icons.cmake)
 set(DUNREL_MANIFEST ${PROJECT_SOURCE_DIR}/packaging/dunrel.manifest)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/dunrel.rc.in ${CMAKE_BINARY_DIR}/packaging/dunrel.rc @ONLY)

@@ -1,8 +1,14 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Writes src/OpenGL/*EntryPoints.inc from the system's GL/gl.h and GL/glu.h
-(run from the repository root)."""
+"""Writes src/OpenGL/*EntryPoints.inc from the system's GL/gl.h and GL/glu.h.
+With --check it writes nothing, and fails with the difference where the
+committed tables are not what the headers give."""
+import difflib
+import pathlib
 import re
+import sys
+
+TABLES = pathlib.Path(__file__).resolve().parent.parent / "src" / "OpenGL"
 
 HEADER = ("// SPDX-License-Identifier: MIT\n"
           "// Generated from the system's GL/gl.h and GL/glu.h: one line per entry point,\n"
@@ -52,11 +58,9 @@ def argument_names(params):
                      for p in params.split(","))
 
 
-def write_table(entries, path):
-    with open(path, "w") as out:
-        out.write(HEADER)
-        for ret, name, params in entries:
-            out.write(f"DUNREL_GL_ENTRY({ret}, {name}, ({params}), ({argument_names(params)}))\n")
+def table(entries):
+    return HEADER + "".join(f"DUNREL_GL_ENTRY({ret}, {name}, ({params}), ({argument_names(params)}))\n"
+                            for ret, name, params in entries)
 
 
 def main():
@@ -68,9 +72,27 @@ def main():
     gl11 = sorted(declarations(gl[:gl12_start]), key=lambda entry: entry[1])
     gl12 = {entry[1]: entry for entry in declarations(gl[gl12_start:])}
     glu_by_name = {entry[1]: entry for entry in declarations(glu)}
-    write_table(gl11, "src/OpenGL/GL11EntryPoints.inc")
-    write_table([gl12[name] for name in GL12_NAMES], "src/OpenGL/GL12EntryPoints.inc")
-    write_table([glu_by_name[name] for name in GLU_NAMES], "src/OpenGL/GLUEntryPoints.inc")
+    tables = {
+        "GL11EntryPoints.inc": table(gl11),
+        "GL12EntryPoints.inc": table([gl12[name] for name in GL12_NAMES]),
+        "GLUEntryPoints.inc": table([glu_by_name[name] for name in GLU_NAMES]),
+    }
+    check = sys.argv[1:] == ["--check"]
+    stale = False
+    for name, text in tables.items():
+        path = TABLES / name
+        if not check:
+            path.write_text(text)
+            continue
+        committed = path.read_text()
+        if committed != text:
+            stale = True
+            sys.stdout.writelines(difflib.unified_diff(committed.splitlines(True), text.splitlines(True),
+                                                       f"{path} (committed)", f"{path} (from the headers)"))
+    if stale:
+        sys.exit("The GL tables differ from what scripts/gen-gl-entry-points.py makes of the headers: run it and commit them.")
+    if check:
+        print(f"{', '.join(tables)}: as the headers give them.")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that a command needs, and only those missing.
-#   install-deps.sh [GROUP]...         GROUP: build (the default), headless, test, package, windows, web, browser, ci
+#   install-deps.sh [GROUP]...         GROUP: build (the default), headless, test, package, windows, web, browser, ci, format
 #   install-deps.sh --list [GROUP]...  prints the groups' packages, installs nothing
 # As root it installs them; otherwise through sudo; without sudo it prints one
 # command for root to run, which also covers every other group that make run,
@@ -58,7 +58,8 @@ headless=(
 # with Xwayland is the Wayland desktop it is tried under; awesome is the
 # window manager that wants full screen asked for once the window is mapped;
 # xrandr lays out the monitors of a screen, and xrdb (both in
-# x11-xserver-utils) sets the X resources of a high-density screen. Xvnc
+# x11-xserver-utils) sets the X resources of a high-density screen; gdb
+# writes the threads' backtraces of a program that fails to end in time. Xvnc
 # (tigervnc-standalone-server) is the server whose size xrandr changes under
 # the program, with xfwm4, mutter and icewm as the desktops around it; xfwm4
 # and mutter want a session bus (dbus-run-session, in dbus-daemon).
@@ -74,6 +75,7 @@ test=(
   locales
   weston
   xwayland
+  gdb
   tigervnc-standalone-server
   xfwm4
   mutter
@@ -146,13 +148,18 @@ ci=(
   git
 )
 
+# The formatting check's one clang-format, the version Debian 12 packages.
+format=(
+  clang-format-14
+)
+
 # packages_of GROUP...: the groups' packages, each once, into packages.
 packages_of() {
   local group p
   packages=()
   for group in "$@"; do
     case "$group" in
-      build | headless | test | package | windows | web | browser | ci) ;;
+      build | headless | test | package | windows | web | browser | ci | format) ;;
       *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
     esac
     declare -n names=$group

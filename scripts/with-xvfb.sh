@@ -31,7 +31,14 @@ cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 # number exits at once, and the next number is tried.
 for _ in $(seq 1 50); do
   n=$(( (RANDOM % 900) + 100 ))
-  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+  # The lock of a server that was killed stays behind: its number is free,
+  # and Xvfb takes the number over. A live server of any user has its /proc.
+  if [[ -e /tmp/.X$n-lock ]]; then
+    owner=$(tr -dc '0-9' < /tmp/.X$n-lock 2>/dev/null)
+    [[ -z "$owner" || -d /proc/$owner ]] && continue
+  elif [[ -e /tmp/.X11-unix/X$n ]]; then
+    continue
+  fi
   : > "$XAUTHORITY"
   xauth -q -f "$XAUTHORITY" add ":$n" . "$cookie"
   Xvfb ":$n" -screen 0 "$size" -nolisten tcp -noreset -auth "$XAUTHORITY" "${xvfb_args[@]}" \

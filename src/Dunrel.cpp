@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The program entry: the application object, the one window, the loop.
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
 
 #include "Forms.h"
 #include "OsServices.h"
@@ -8,27 +11,52 @@
 #include "RenderForm.h"
 #include "Renderer_Class.h"
 
-int main() {
-    forms::SetupProcess();
+namespace {
+
+// Before the first window there is no error box to show a failure in.
+[[noreturn]] void EndSaying(const std::string& what) {
+    std::fprintf(stderr, "dunrel: %s\n", what.c_str());
+    std::fflush(stderr);
+    // The render thread may still run: end without the static destructors.
+    std::_Exit(1);
+}
+
+int Run() {
     os::RestrictLibrarySearch();
     os::SetupHeap();
     forms::Application->Initialize();
     os::SelectUserLanguage();
     forms::Application->SetWindowClass("dunrel");
     forms::Application->SetIcon(kProgramIcon, kProgramIconSize);
-    forms::Application->PrepareFonts(TRenderForm::Fonts());
+    os::StartReadingFonts();
+    std::string noDisplay;
     try {
         // Every window must be made with the visual the GL context needs.
         os::PrepareWindowVisual(CGLR::PixelFormatRequest());
     } catch (const os::EOSError& e) {
-        // Without a display, or a font, there is no error box to show.
-        if (e.ErrorCode == os::ErrorNoDisplay || e.ErrorCode == os::ErrorNoFonts) {
-            std::fprintf(stderr, "dunrel: %s\n", os::SysErrorMessage(e.ErrorCode).c_str());
-            return 1;
-        }
+        if (e.ErrorCode == os::ErrorNoDisplay) noDisplay = os::SysErrorMessage(e.ErrorCode);
         // Any other failure is reported when the renderer makes its context.
     }
+    // The font thread ends first, so that whatever fontconfig says of its
+    // own comes before the program's line, which is the last.
+    try {
+        os::RaiseUnlessFontsFound();
+    } catch (const os::EOSError& e) {
+        if (noDisplay.empty()) EndSaying(os::SysErrorMessage(e.ErrorCode));
+    }
+    if (!noDisplay.empty()) EndSaying(noDisplay);
     forms::Application->CreateForm(RenderForm);
     forms::Application->Run();
     return 0;
+}
+
+}  // namespace
+
+int main() {
+    forms::SetupProcess();
+    try {
+        return Run();
+    } catch (const std::exception& e) {
+        EndSaying(e.what());
+    }
 }

@@ -3,7 +3,6 @@
 // shut-down.
 #include "OpenGL.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace OpenGL {
@@ -87,10 +86,9 @@ bool LoadGLLibraries(const char* GLName, const char* GLUName) {
         // As unusable as a library that is not there: the program would call
         // the null entry.
         const bool inGLU = std::strncmp(missing, "glu", 3) == 0;
-        char text[256];
-        std::snprintf(text, sizeof text, os::Translate("The library %s has no entry point %s."),
-                      inGLU ? GLUName : GLName, missing);
-        os::SetLastError(os::ErrorNoEntryPoint, text);
+        os::SetLastError(os::ErrorNoEntryPoint,
+                         os::Filled(os::Translate("The library %s has no entry point %s."),
+                                    {inGLU ? GLUName : GLName, missing}));
         ClearGLEntryPoints();
     }
     // The failed load's error stays the last error for the caller to raise.

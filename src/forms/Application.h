@@ -34,11 +34,6 @@ public:
     void SetWindowClass(const std::string& name);
     void SetIcon(const unsigned char* png, std::size_t size);
 
-    // The fonts the first forms draw with. A toolkit half that opens and
-    // measures fonts slowly does so ahead, on a thread of the OS layer's
-    // while os::PrepareWindowVisual loads GLX; call before that.
-    void PrepareFonts(const std::vector<TFont>& fonts);
-
     // Shows the main form and runs the message loop until it is closed,
     // then fires each form's OnDestroy and deletes the forms. Where the
     // host owns the loop (a browser), it returns once the form shows, and

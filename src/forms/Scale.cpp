@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <locale>
 #include <sstream>
@@ -14,6 +15,10 @@ namespace forms {
 namespace {
 
 double Quarters(double value) { return std::floor(value * 4 + 0.5) / 4; }
+
+// Beyond it a panel no longer fits a screen, and a design length times the
+// scale may leave the range of int.
+constexpr int kLargestScale = 4;
 
 double scaleInUse = 1;
 
@@ -45,7 +50,7 @@ std::optional<double> ParseScale(const char* text) {
     if (!text) return std::nullopt;
     const char* end = text + std::strlen(text);
     double value = 0;
-    if (!ParseNumber(text, end, value) || !(value >= 1 && value <= 4)) return std::nullopt;
+    if (!ParseNumber(text, end, value) || !(value >= 1 && value <= kLargestScale)) return std::nullopt;
     return Quarters(value);
 }
 
@@ -57,12 +62,22 @@ double ChooseScale(const char* override, double desktopDpi, const char* wholeSca
                     "\"; the scale is 1.";
         return 1;
     }
-    if (desktopDpi > 0) return ScaleForDpi(desktopDpi);
+    if (desktopDpi > 0) {
+        // A density under 96 dpi leaves the design as it is.
+        if (std::isfinite(desktopDpi) && desktopDpi < kLargestScale * 96 + 12) return ScaleForDpi(desktopDpi);
+        char dpi[32];
+        std::snprintf(dpi, sizeof dpi, "%.6g", desktopDpi);
+        complaint = "Xft.dpi must give a scale of at most 4 (under 396 dpi), not " + std::string(dpi) +
+                    " dpi; the scale is 1.";
+        return 1;
+    }
     if (wholeScale) {
         const char* end = wholeScale + std::strlen(wholeScale);
         int whole = 0;
         auto [stop, error] = std::from_chars(wholeScale, end, whole);
-        if (error == std::errc() && stop == end && whole >= 1) return whole;
+        if (error == std::errc() && stop == end && whole >= 1 && whole <= kLargestScale) return whole;
+        complaint = "GDK_SCALE must be a whole number from 1 to 4, not \"" + std::string(wholeScale) +
+                    "\"; the scale is 1.";
     }
     return 1;
 }

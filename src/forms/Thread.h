@@ -20,7 +20,9 @@ public:
     // released with Free().
     ~TThread() override;
 
-    void Resume();     // starts the body; only the first call does anything
+    // Starts the body; only the first call that succeeds does anything.
+    // Raises std::system_error when the system cannot make the thread.
+    void Resume();
     void Terminate();  // sets the request and nothing else
     bool Terminated() const;
 

@@ -5,6 +5,9 @@
 #include "MyRenderer.h"
 #include "OsServices.h"
 
+#include <stdexcept>
+#include <system_error>
+
 TRenderForm* RenderForm = nullptr;
 
 namespace {
@@ -39,8 +42,6 @@ forms::TMemo* NewMemo(forms::TControl* parent, int l, int t, int w, int h,
 }
 
 }  // namespace
-
-std::vector<TFont> TRenderForm::Fonts() { return {kCaptionFont, kReadoutFont, kMemoFont}; }
 
 TRenderForm::TRenderForm() {
     SetCaption("Kalvimo - Dunrel");
@@ -109,7 +110,7 @@ void TRenderForm::FormCreate(forms::TObject*) {
     CreateRenderer();
     HandViewSize();
     BindInputToRenderer();
-    Renderer->Resume();
+    ResumeRenderer();
 }
 
 // The design lays the form out once, for a screen that never changes. A
@@ -161,6 +162,16 @@ void TRenderForm::BindInputToRenderer() {
     OnKeyPress = forms::TKeyPressEvent::Bind<&CGLR::KeyPress>(r);
     OnKeyDown = forms::TKeyEvent::Bind<&CGLR::KeyDown>(r);
     OnKeyUp = forms::TKeyEvent::Bind<&CGLR::KeyUp>(r);
+}
+
+void TRenderForm::ResumeRenderer() {
+    try {
+        Renderer->Resume();
+    } catch (const std::system_error& e) {
+        SetOpaque(true);
+        throw std::runtime_error(
+            os::Filled(os::Translate("The render thread could not be started: %s."), {e.code().message()}));
+    }
 }
 
 void TRenderForm::FormDestroy(forms::TObject*) {

@@ -13,9 +13,6 @@ public:
     TRenderForm();
     ~TRenderForm() override;
 
-    // The fonts of its panels, for the form layer to open ahead.
-    static std::vector<forms::TFont> Fonts();
-
     forms::TPanel* pCaption = nullptr;
     forms::TPanel* pHelp = nullptr;
     forms::TMemo* Memo1 = nullptr;
@@ -95,6 +92,7 @@ private:
     // The viewport is the client area in the device's pixels.
     void HandViewSize();
     void BindInputToRenderer();
+    void ResumeRenderer();
 
     // Fills mSRC with the listing and lays the scroll bars over it, binding
     // each handler only after its position is set.

@@ -14,21 +14,38 @@ std::uint32_t Swapped(std::uint32_t w) {
     return (w >> 24) | ((w >> 8) & 0xFF00) | ((w << 8) & 0xFF0000) | (w << 24);
 }
 
+// Whether `count` items of `size` bytes from `offset` lie inside `total`.
+bool Inside(std::size_t offset, std::size_t count, std::size_t size, std::size_t total) {
+    return offset <= total && count <= (total - offset) / size;
+}
+
 }  // namespace
 
 MessageCatalog::MessageCatalog(const unsigned char* bytes, std::size_t size) : bytes_(bytes), size_(size) {
-    if (size_ < kHeaderSize) return;
+    if (bytes_ == nullptr || size_ < kHeaderSize) return;
     const std::uint32_t magic = Word(0);
     if (magic != kMagic && magic != Swapped(kMagic)) return;
     swapped_ = magic != kMagic;
+    // Only major revision 0 has this layout.
+    if (Word(4) >> 16 != 0) return;
     const std::uint32_t count = Word(8), originals = Word(12), translations = Word(16);
-    // Both tables of (length, offset) pairs must lie inside the catalog.
-    const std::size_t table = std::size_t{count} * 8;
-    if (originals > size_ || table > size_ - originals) return;
-    if (translations > size_ || table > size_ - translations) return;
+    if (!HoldsTogether(count, originals, translations)) return;
     count_ = count;
     originals_ = originals;
     translations_ = translations;
+    valid_ = true;
+}
+
+bool MessageCatalog::HoldsTogether(std::uint32_t count, std::uint32_t originals,
+                                   std::uint32_t translations) const {
+    if (!Inside(originals, count, 8, size_) || !Inside(translations, count, 8, size_)) return false;
+    // The hash table is not used, but a catalog that places it outside
+    // itself was not written by msgfmt.
+    const std::uint32_t hashSize = Word(20), hashOffset = Word(24);
+    if (hashSize != 0 && !Inside(hashOffset, hashSize, 4, size_)) return false;
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (!StringInside(originals, i) || !StringInside(translations, i)) return false;
+    return true;
 }
 
 std::uint32_t MessageCatalog::Word(std::size_t at) const {
@@ -37,11 +54,15 @@ std::uint32_t MessageCatalog::Word(std::size_t at) const {
     return swapped_ ? Swapped(w) : w;
 }
 
-const char* MessageCatalog::String(std::uint32_t table, std::uint32_t index) const {
+bool MessageCatalog::StringInside(std::uint32_t table, std::uint32_t index) const {
     const std::uint32_t length = Word(table + std::size_t{index} * 8);
     const std::uint32_t offset = Word(table + std::size_t{index} * 8 + 4);
-    if (offset >= size_ || length >= size_ - offset || bytes_[offset + length] != '\0') return nullptr;
-    return reinterpret_cast<const char*>(bytes_ + offset);
+    return offset < size_ && length < size_ - offset && bytes_[offset + length] == '\0';
+}
+
+// Checked with the whole catalog when it was read.
+const char* MessageCatalog::String(std::uint32_t table, std::uint32_t index) const {
+    return reinterpret_cast<const char*>(bytes_ + Word(table + std::size_t{index} * 8 + 4));
 }
 
 const char* MessageCatalog::Find(const char* text) const {
@@ -49,12 +70,10 @@ const char* MessageCatalog::Find(const char* text) const {
     std::uint32_t low = 0, high = count_;
     while (low < high) {
         const std::uint32_t middle = low + (high - low) / 2;
-        const char* original = String(originals_, middle);
-        if (original == nullptr) return text;
-        const int order = std::strcmp(text, original);
+        const int order = std::strcmp(text, String(originals_, middle));
         if (order == 0) {
             const char* translation = String(translations_, middle);
-            return translation != nullptr && *translation != '\0' ? translation : text;
+            return *translation != '\0' ? translation : text;
         }
         if (order < 0)
             high = middle;

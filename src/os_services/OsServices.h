@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -128,9 +129,16 @@ int DescribePixelFormat(HDC dc, int format, unsigned size, PIXELFORMATDESCRIPTOR
 
 // Picks the visual every window of the program is created with: the one
 // ChoosePixelFormat would pick for `request`. Called once before the first
-// window is shown. Raises ErrorNoDisplay without a display, ErrorNoFonts
-// when no font is there for the windows' texts.
+// window is shown. Raises ErrorNoDisplay without a display.
 void PrepareWindowVisual(const PIXELFORMATDESCRIPTOR& request);
+
+// ---- fonts ---------------------------------------------------------------
+// Starts reading the system's font configuration beside the work that
+// follows (PrepareWindowVisual); the reading touches no display connection.
+void StartReadingFonts();
+// Waits for that reading, or reads now when none was started; raises
+// ErrorNoFonts when no font is there for the windows' texts.
+void RaiseUnlessFontsFound();
 
 // ---- rendering contexts --------------------------------------------------
 HGLRC wglCreateLayerContext(HDC dc, int layerPlane);
@@ -185,6 +193,9 @@ void SelectUserLanguage();
 // The text in the chosen language: the program's texts are written in Czech,
 // as designed, and stay as written where the language has no translation.
 const char* Translate(const char* text);
+// The text with each "%s" in turn replaced by the next value. A translated
+// text is filled this way, never used as a format: a catalog's "%n" stays text.
+std::string Filled(const char* text, std::initializer_list<std::string> values);
 
 // ---- process -------------------------------------------------------------
 // The process-wide state the program needs before anything else runs: the

@@ -18,6 +18,8 @@ import numpy
 
 BINARY = os.environ.get("DUNREL_BINARY", "build/dunrel")
 TEXT_PROBE = os.environ.get("DUNREL_TEXT_PROBE", "")
+REPLY_PROBE = os.environ.get("DUNREL_REPLY_PROBE", "")
+THREAD_FAILURE = os.environ.get("DUNREL_THREAD_FAILURE", "")
 TITLE = "Kalvimo - Dunrel"
 DEADLINE = 20.0  # seconds; a waiting limit against hangs, never a measurement
 
@@ -32,6 +34,19 @@ def wait_until(condition, timeout=DEADLINE, interval=0.05, what="condition"):
         if time.monotonic() > end:
             raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
         time.sleep(interval)
+
+
+def backtraces(pid):
+    """The backtrace of every thread of a process, for a program that failed
+    to end in time."""
+    if not shutil.which("gdb"):
+        return "(no gdb for the backtraces)"
+    try:
+        done = subprocess.run(["gdb", "-p", str(pid), "-batch", "-nx", "-ex", "thread apply all bt"],
+                              capture_output=True, text=True, timeout=120)
+    except subprocess.TimeoutExpired:
+        return "(gdb did not finish)"
+    return done.stdout + done.stderr
 
 
 def wait_settled(look, timeout=DEADLINE, interval=0.1, what="a settled state"):
@@ -257,7 +272,7 @@ class XServer:
 class Dunrel:
     """The program under test, started on a server with its own output files."""
 
-    def __init__(self, server, env=None, prefix=(), probe=True):
+    def __init__(self, server, env=None, prefix=(), probe=True, binary=None):
         self.server = server
         self.stdout_path = os.path.join(server.dir, "stdout")
         self.stderr_path = os.path.join(server.dir, "stderr")
@@ -269,7 +284,7 @@ class Dunrel:
         run_env.update(env or {})
         self.env = run_env
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
-            self.proc = subprocess.Popen([*prefix, os.path.abspath(BINARY)], env=run_env,
+            self.proc = subprocess.Popen([*prefix, os.path.abspath(binary or BINARY)], env=run_env,
                                          stdout=out, stderr=err, stdin=subprocess.DEVNULL)
         self.window = None
 
@@ -331,7 +346,9 @@ class Dunrel:
         try:
             return self.proc.wait(timeout)
         except subprocess.TimeoutExpired:
-            raise AssertionError(f"the program did not end within {timeout:.0f} s") from None
+            traces = backtraces(self.proc.pid)
+            raise AssertionError(f"the program did not end within {timeout:.0f} s; its threads:\n"
+                                 f"{traces}") from None
 
     def key(self, *keys):
         self.server.xdotool("key", "--delay", "30", *keys)

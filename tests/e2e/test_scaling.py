@@ -243,7 +243,8 @@ def differing(a, b):
 
 class Sources(HighDensityCase):
     """Where the scale comes from: DUNREL_SCALE over Xft.dpi over GDK_SCALE,
-    1 where nothing says; a DUNREL_SCALE that is no scale gives 1 and says so."""
+    1 where nothing says; any of them that gives no scale from 1 to 4 gives 1
+    and says so."""
 
     CASES = [
         # Xft.dpi, environment, scale, whether stderr has a line about it
@@ -252,6 +253,11 @@ class Sources(HighDensityCase):
         (None, {"GDK_SCALE": "2"}, 2, False),
         (144, {"GDK_SCALE": "3"}, 1.5, False),
         (120, {}, 1.25, False),
+        (960, {}, 1, True),  # each source out of range gives 1 and a line
+        ("1e6", {}, 1, True),
+        ("1" * 22, {}, 1, True),
+        (None, {"GDK_SCALE": "1000"}, 1, True),
+        (None, {"GDK_SCALE": "2147483647"}, 1, True),
         ("abc", {"GDK_SCALE": "2"}, 2, False),  # a resource that is no number is none
         (192, {"DUNREL_SCALE": "abc"}, 1, True),
         (192, {"DUNREL_SCALE": "0"}, 1, True),
@@ -263,7 +269,8 @@ class Sources(HighDensityCase):
             with self.subTest(dpi=dpi, env=env):
                 self.start_at(dpi, env, size="1920x1080x24")
                 self.panels_at(scaled_layout(self.server.width, self.server.height, scale))
-                lines = [line for line in self.app.stderr.splitlines() if "DUNREL_SCALE" in line]
+                lines = [line for line in self.app.stderr.splitlines()
+                         if line.startswith("dunrel: ") and "scale is 1" in line]
                 self.assertEqual(len(lines), 1 if complains else 0, self.app.stderr)
                 self.app.stop()
                 self.server.close()

@@ -3,6 +3,7 @@
 // device's.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "Scale.h"
@@ -52,10 +53,10 @@ TEST(Scale, TheOverrideComesFirstThenTheDpiThenTheWholeScale) {
         {nullptr, 192, "3", 2},    // the dpi over GDK_SCALE
         {nullptr, 0, "2", 2},      // GDK_SCALE where there is no dpi
         {nullptr, 0, nullptr, 1},  // nothing said at all
-        {nullptr, 0, "1.5", 1},    // GDK_SCALE is whole or nothing
-        {nullptr, 0, "0", 1},      // nor below one
-        {nullptr, 0, "two", 1},    // nor words
         {nullptr, 96, "2", 1},     // the desktop said 96: that is its answer
+        {nullptr, 72, "2", 1},     // a low density leaves the design as it is
+        {nullptr, 395, "2", 4},    // the largest dpi that gives 4
+        {nullptr, 0, "4", 4},
     };
     for (const Case& c : cases) {
         std::string complaint;
@@ -71,6 +72,34 @@ TEST(Scale, ANonsenseOverrideGivesOneAndSaysSo) {
         EXPECT_EQ(ChooseScale(text, 192, "2", complaint), 1) << text;
         EXPECT_NE(complaint.find("DUNREL_SCALE"), std::string::npos) << complaint;
         EXPECT_NE(complaint.find(text), std::string::npos) << complaint;
+        EXPECT_EQ(complaint.find('\n'), std::string::npos) << "one line: " << complaint;
+    }
+}
+
+// Each source by one rule: a scale from 1 to 4, or 1 and a line that names it.
+TEST(Scale, EverySourceOutOfRangeGivesOneAndSaysSo) {
+    struct Case {
+        double dpi;
+        const char* whole;
+        const char* names;
+    } cases[] = {
+        {396, nullptr, "Xft.dpi"},  // the first dpi that rounds above 4
+        {960, nullptr, "Xft.dpi"},
+        {1e6, nullptr, "Xft.dpi"},
+        {1e21, nullptr, "Xft.dpi"},  // 22 digits: past any int once scaled
+        {HUGE_VAL, nullptr, "Xft.dpi"},
+        {0, "5", "GDK_SCALE"},
+        {0, "1000", "GDK_SCALE"},
+        {0, "2147483647", "GDK_SCALE"},
+        {0, "99999999999999999999", "GDK_SCALE"},
+        {0, "1.5", "GDK_SCALE"},
+        {0, "0", "GDK_SCALE"},
+        {0, "two", "GDK_SCALE"},
+    };
+    for (const Case& c : cases) {
+        std::string complaint;
+        EXPECT_EQ(ChooseScale(nullptr, c.dpi, c.whole, complaint), 1) << c.dpi << ", " << c.whole;
+        EXPECT_NE(complaint.find(c.names), std::string::npos) << complaint;
         EXPECT_EQ(complaint.find('\n'), std::string::npos) << "one line: " << complaint;
     }
 }

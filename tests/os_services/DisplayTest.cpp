@@ -31,8 +31,25 @@ TEST(PrepareWindowVisual, NoDisplaySetIsReported) {
     if (RunsInChild("DISPLAY=")) ExpectNoDisplay("DISPLAY is not set");
 }
 
+// Far above the numbers scripts/with-xvfb.sh (100-999) and Xvfb's
+// -displayfd (the lowest free) give the test servers.
 TEST(PrepareWindowVisual, UnreachableDisplayIsReportedByName) {
-    if (RunsInChild("DISPLAY=:987")) ExpectNoDisplay("\":987\"");
+    if (RunsInChild("DISPLAY=:4999")) ExpectNoDisplay("\":4999\"");
+}
+
+// The server answers, but the screen DISPLAY names is not one of its own.
+TEST(PrepareWindowVisual, AScreenTheServerLacksIsReportedAsTheScreen) {
+    const std::string display = std::getenv("DISPLAY");
+    const std::string screen = display.substr(display.find('.', display.rfind(':')) + 1);
+    if (InChild()) {
+        ExpectNoDisplay(("the X server answers there, but it has no screen " + screen + ".").c_str());
+        return;
+    }
+    const std::string bare = display.substr(0, display.find('.', display.rfind(':')));
+    for (const char* lacking : {"-1", "1", "x"}) {
+        const ChildResult child = RunTestInChild("DISPLAY=" + bare + "." + lacking);
+        EXPECT_EQ(child.exitCode, 0) << lacking << ": " << child.output;
+    }
 }
 
 // Without GLX the window still opens; only the context creation fails.

@@ -40,12 +40,16 @@ include(${CMAKE_CURRENT_LIST_DIR}/e2e/EndToEnd.cmake)
 # no debug sections, whose symbols lie beside it.
 if(TARGET dunrel)
   dunrel_wine_test(program_resources SOURCES ${CMAKE_CURRENT_LIST_DIR}/program/ResourcesTest.cpp LINK version shell32
-                   ARGS $<TARGET_FILE:dunrel>)
-  target_compile_definitions(program_resources PRIVATE DUNREL_VERSION="${PROJECT_VERSION}"
+                   ARGS $<TARGET_FILE:dunrel> --gtest_filter=ProgramFile.*)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE copyright REGEX "^Copyright " LIMIT_COUNT 1)
+  target_compile_definitions(program_resources PRIVATE DUNREL_VERSION="${PROJECT_VERSION}" DUNREL_COPYRIGHT="${copyright}"
                              DUNREL_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} DUNREL_VERSION_MINOR=${PROJECT_VERSION_MINOR}
                              DUNREL_VERSION_PATCH=${PROJECT_VERSION_PATCH})
   add_test(NAME program_stripped COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DPROGRAM=$<TARGET_FILE:dunrel>
                                          -P ${CMAKE_CURRENT_LIST_DIR}/program/NoDebugSections.cmake)
+  add_test(NAME program_built_elsewhere COMMAND ${CMAKE_CURRENT_LIST_DIR}/program/BuiltElsewhere.sh ${PROJECT_SOURCE_DIR}
+                                                $<TARGET_FILE:dunrel> ${CMAKE_BUILD_TYPE})
+  set_tests_properties(program_built_elsewhere PROPERTIES TIMEOUT 600 PROCESSORS 2)
 
   # The installer that make package-windows builds, made by CPack and run
   # silently under Wine: install, start, quit, uninstall.
@@ -54,6 +58,9 @@ if(TARGET dunrel)
     add_test(NAME windows_installer_build COMMAND ${CMAKE_CPACK_COMMAND} -G NSIS
                                                   --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake -B ${CMAKE_BINARY_DIR}/installer)
     set_tests_properties(windows_installer_build PROPERTIES FIXTURES_SETUP installer TIMEOUT 300)
+    wine_entry(installer_resources program_resources
+               ARGS ${CMAKE_BINARY_DIR}/installer/dunrel-${PROJECT_VERSION}-win64.exe --gtest_filter=InstallerFile.*)
+    set_property(TEST installer_resources APPEND PROPERTY FIXTURES_REQUIRED installer)
     wine_entry(wine_installer ${DUNREL_HOST_PYTHON3} ARGS -m unittest -v test_installer
                ENVIRONMENT PYTHONPATH=${wine_e2e} PYTHONDONTWRITEBYTECODE=1 DUNREL_VERSION=${PROJECT_VERSION}
                            DUNREL_WINDOW_PROBE=$<TARGET_FILE:WindowProbe>
@@ -80,12 +87,12 @@ dunrel_wine_test(os_services_win32 SOURCES ${os_tests} LINK dunrel_os opengl32 A
 foreach(case APlainLoadByNameTakesIt TheLayersLoadTakesTheSystems AfterTheRestrictionAnyLoadTakesTheSystems)
   wine_entry(os_services_win32_planted_glu_${case} os_services_win32 ARGS --gtest_filter=PlantedGlu.${case})
 endforeach()
-# The catalog reader is the OS layer's own, not part of its interface.
+# The catalog reader is the OS half's own, not part of its interface.
 target_include_directories(os_services_win32 PRIVATE ${PROJECT_SOURCE_DIR}/src/os_services/win32
-                           ${PROJECT_SOURCE_DIR}/src/os_services/internal)
+                                                     ${PROJECT_SOURCE_DIR}/src/os_services/internal)
 
 file(GLOB opengl_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/OpenGL/*.cpp)
-dunrel_wine_test(OpenGL_win32 SOURCES ${opengl_tests} LINK dunrel_opengl ARGS --gtest_filter=-GluDisabled.*)
+dunrel_wine_test(OpenGL_win32 SOURCES ${opengl_tests} LINK dunrel_opengl opengl32 ARGS --gtest_filter=-GluDisabled.*)
 wine_entry(OpenGL_win32_glu_disabled OpenGL_win32 ENVIRONMENT WINEDLLOVERRIDES=glu32=d
            ARGS --gtest_filter=GluDisabled.*)
 # The partial OpenGL library of the loading tests, as a DLL beside the test.

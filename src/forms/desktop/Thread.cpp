@@ -8,8 +8,10 @@ namespace forms {
 
 void TThread::Resume() {
     if (started_) return;
-    started_ = true;
+    // Started only once the system has made the thread: when it cannot,
+    // std::system_error leaves and Free has nothing to wait for.
     thread_ = std::thread(&TThread::Run, this);
+    started_ = true;
 }
 
 void TThread::Run() {

@@ -28,6 +28,4 @@ void TApplication::SetIcon(const unsigned char* png, std::size_t size) {
     if (icon.w() > 0 && icon.h() > 0) Fl_Window::default_icon(&icon);
 }
 
-void TApplication::PrepareFonts(const std::vector<TFont>& fonts) { fltk::OpenFontsAhead(fonts); }
-
 }  // namespace forms

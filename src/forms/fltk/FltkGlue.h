@@ -46,9 +46,6 @@ Fl_Window* Window(const TForm& form);
 // or os::SwShowMaximized) when it is not shown yet; 0 for null. Linking it
 // shares FLTK's display with the OS layer.
 os::HWND NativeHandle(Fl_Window* window, int command);
-// The fonts to open and measure while the OS layer prepares the windows'
-// visual (os::Toolkit::PrepareAhead).
-void OpenFontsAhead(const std::vector<TFont>& fonts);
 
 Fl_Color Color(TColor color);
 Fl_Font Face(const TFont& font);

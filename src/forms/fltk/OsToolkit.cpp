@@ -6,12 +6,10 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
-#include <FL/fl_draw.H>
-#include <FL/fl_utf8.h>
+#define FL_INTERNALS  // Fl_X: the windows and back buffers FLTK knows
 #include <FL/x.H>
 
 #include <iterator>
-#include <string>
 #include <vector>
 
 #include "MainLoop.h"
@@ -48,21 +46,6 @@ void InternAtoms(Display* display) {
     XInternAtoms(display, const_cast<char**>(names), count, False, atoms);
 }
 
-std::vector<TFont> fontsAhead;
-
-// The letters, digits and signs of the languages Latin script writes, the
-// program's among them: what the first texts measure, each glyph loaded once.
-std::string SampleText() {
-    std::string text;
-    auto add = [&text](unsigned c) {
-        char utf8[4];
-        text.append(utf8, static_cast<std::size_t>(fl_utf8encode(c, utf8)));
-    };
-    for (unsigned c = 0x20; c < 0x7F; ++c) add(c);
-    for (unsigned c = 0xC0; c < 0x180; ++c) add(c);
-    return text;
-}
-
 int SeeEvent(void* event, void*) {
     for (os::EventWatcher watcher : watchers) watcher(*static_cast<const XEvent*>(event));
     return 0;
@@ -80,17 +63,6 @@ public:
         fl_open_display(display);
         Fl::warning = warning;
     }
-    // FLTK keeps each face and size it opens, with the glyphs measured in it,
-    // so the forms' first texts find them: no font matching, no glyph
-    // loading on the main thread.
-    void PrepareAhead() override {
-        if (fontsAhead.empty()) return;
-        const std::string sample = SampleText();
-        for (const TFont& font : fontsAhead) {
-            fl_font(fltk::Face(font), fltk::Size(font));
-            fl_width(sample.c_str());
-        }
-    }
     XVisualInfo* WindowVisual() override { return fl_visual; }
     void UseWindowVisual(XVisualInfo* visual, Colormap colormap) override {
         fl_colormap = colormap;
@@ -101,7 +73,13 @@ public:
         watchers.push_back(watcher);
     }
 
-    os::ToolkitWindow* Find(Window id) override { return Shared(fl_find(id)); }
+    // A double-buffered window draws into its back buffer, which the
+    // server forgets with the window: an error about it names the window too.
+    os::ToolkitWindow* Find(Window id) override {
+        for (Fl_X* x = Fl_X::first; x; x = x->next)
+            if (x->xid == id || x->other_xid == id) return Shared(x->w);
+        return nullptr;
+    }
     bool IsTopLevel(os::ToolkitWindow* window) override { return !Of(window)->parent(); }
     bool Shown(os::ToolkitWindow* window) override { return Of(window)->shown(); }
     void Show(os::ToolkitWindow* window) override { Of(window)->show(); }
@@ -132,7 +110,5 @@ void RegisterToolkit() {
 os::HWND fltk::NativeHandle(Fl_Window* window, int command) {
     return os::WindowHandle(Shared(window), command);
 }
-
-void fltk::OpenFontsAhead(const std::vector<TFont>& fonts) { fontsAhead = fonts; }
 
 }  // namespace forms

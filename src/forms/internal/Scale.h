@@ -20,8 +20,9 @@ std::optional<double> ParseScale(const char* text);
 
 // The scale to use: the user's override if set, else the desktop's dpi
 // (0 when it publishes none), else a whole-number scale that the desktop
-// asks every toolkit for, else 1. An override that is no scale gives 1 and
-// a line for the user in `complaint`.
+// asks every toolkit for, else 1. Every source gives a scale from 1 to 4;
+// one that says anything else gives 1 and a line for the user in
+// `complaint`. A dpi under 96 gives 1 and no line.
 double ChooseScale(const char* override, double desktopDpi, const char* wholeScale, std::string& complaint);
 
 // The scale in use, 1 until set. Read by the halves only.

@@ -14,7 +14,4 @@ void TApplication::SetIcon(const unsigned char* png, std::size_t size) {
     if (icon) win32::SetFormIcon(icon);
 }
 
-// GDI opens a font at once; there is nothing to gain ahead.
-void TApplication::PrepareFonts(const std::vector<TFont>&) {}
-
 }  // namespace forms

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The X display shared with the toolkit, X error trapping, and the loss of the server.
 #include <X11/Xresource.h>
+#include <poll.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "X11.h"
@@ -23,28 +24,38 @@ int TrapHandler(Display*, XErrorEvent* event) {
     return 0;
 }
 
-[[noreturn]] void EndConnectionLost() {
-    static const char message[] = "dunrel: the connection to the X server was lost.\n";
-    ssize_t written = write(lastWords, message, sizeof message - 1);
+// The display's socket, -1 while none is open.
+volatile sig_atomic_t connection = -1;
+
+// Whether the server has closed the connection. The socket says so as soon
+// as the server has gone, even while events it sent before lie unread.
+bool ConnectionClosed() {
+    const int fd = connection;
+    if (fd < 0) return false;
+    pollfd watched{fd, POLLIN | POLLRDHUP, 0};
+    return poll(&watched, 1, 0) == 1 && (watched.revents & (POLLHUP | POLLRDHUP | POLLERR)) != 0;
+}
+
+[[noreturn]] void EndSaying(const char* message, std::size_t length) {
+    ssize_t written = write(lastWords, message, length);
     (void)written;
     _exit(1);
 }
 
+[[noreturn]] void EndConnectionLost() {
+    static const char message[] = "dunrel: the connection to the X server was lost.\n";
+    EndSaying(message, sizeof message - 1);
+}
+
 // The server went away. Xlib's default would run exit(), whose handlers may
-// touch the dead connection or wait on the render thread; end at once instead.
-int ConnectionLost(Display*) { EndConnectionLost(); }
-
-// The display's socket, -1 while none is open.
-volatile sig_atomic_t connection = -1;
-
-// A connection the server has closed reads as its end, with nothing left
-// unread: Xlib and GLX read all there was before they noticed.
-bool ConnectionClosed() {
-    const int fd = connection;
-    if (fd < 0) return false;
-    char byte;
-    const ssize_t got = recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-    return got == 0 || (got < 0 && (errno == ECONNRESET || errno == EPIPE));
+// touch the dead connection or wait on the render thread; end at once
+// instead. A connection that fails while the server still holds it open
+// failed on this side: the X library could not get the memory it needed.
+int ConnectionLost(Display*) {
+    static const char failed[] =
+        "dunrel: the connection to the X server failed: the program is short of memory.\n";
+    if (connection >= 0 && !ConnectionClosed()) EndSaying(failed, sizeof failed - 1);
+    EndConnectionLost();
 }
 
 struct sigaction previousSegv, previousBus;
@@ -68,8 +79,6 @@ void InstallFaultHandler() {
     sigaction(SIGSEGV, &action, &previousSegv);
     sigaction(SIGBUS, &action, &previousBus);
 }
-
-int (*otherErrors)(Display*, XErrorEvent*) = nullptr;
 
 // GLX's errors for a drawable or window that is gone, as offsets from the
 // extension's first error code (GLX protocol); -1 while unknown.
@@ -108,11 +117,22 @@ void WatchDestroyed(const XEvent& event) {
 // window of its own that the server no longer knows was destroyed by
 // another client: nothing can be shown any more. Say so in one line and end,
 // instead of Xlib's dump of the failed request. Handlers may make no
-// requests, so the window is looked up in the toolkit's own list.
+// requests, so the window is looked up in the toolkit's own list. Any other
+// error outside a trap ends the program as Xlib's own handler would, in a
+// line of the program's.
 int ProgramErrors(Display* display, XErrorEvent* event) {
     if (toolkit && toolkit->Find(event->resourceid) != nullptr && NamesAGoneWindow(*event))
         DestroyedFromOutside();
-    return otherErrors ? otherErrors(display, event) : 0;
+    char error[128] = "";
+    XGetErrorText(display, event->error_code, error, sizeof error);
+    char message[256];
+    const int length =
+        std::snprintf(message, sizeof message,
+                      "dunrel: the X server refused a request of the program's (%s, request %d.%d).\n", error,
+                      event->request_code, event->minor_code);
+    if (length > 0)
+        EndSaying(message, std::min<std::size_t>(static_cast<std::size_t>(length), sizeof message - 1));
+    _exit(1);
 }
 
 // What the program watches on the display, once, whoever opened it. The
@@ -145,7 +165,7 @@ void KeepResourceDatabase(Display* display) {
 // program's one line from the first request on.
 void InstallProcessHandlers() {
     XSetIOErrorHandler(ConnectionLost);
-    otherErrors = XSetErrorHandler(ProgramErrors);
+    XSetErrorHandler(ProgramErrors);
     InstallFaultHandler();
     // Xlib writes to its socket without MSG_NOSIGNAL: a write after the
     // server went would end the program on SIGPIPE without a word.

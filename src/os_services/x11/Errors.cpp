@@ -2,9 +2,9 @@
 // The calling thread's last error and its text.
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
 #include "X11.h"
 
@@ -21,17 +21,12 @@ std::string NamedDisplay() {
     return name == nullptr || *name == '\0' ? std::string() : std::string("\"") + name + "\"";
 }
 
-// The text with each "%s" in turn replaced by the next value.
-std::string Filled(const char* text, std::initializer_list<std::string> values) {
-    std::string filled = text;
-    std::size_t from = 0;
-    for (const std::string& value : values) {
-        const std::size_t at = filled.find("%s", from);
-        if (at == std::string::npos) break;
-        filled.replace(at, 2, value);
-        from = at + value.size();
-    }
-    return filled;
+// The first screen of the display DISPLAY names, quoted.
+std::string FirstScreen() {
+    std::string name = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    const std::size_t colon = name.rfind(':');
+    if (colon != std::string::npos) name.erase(std::min(name.size(), name.find('.', colon)));
+    return "\"" + name + ".0\"";
 }
 
 std::string DisplayProblem() {
@@ -54,6 +49,10 @@ std::string DisplayRefused(DisplayRefusal why, const std::string& detail) {
         return Filled(Translate("The X server %s refuses the connection (%s). Set XAUTHORITY to that "
                                 "server's authority file, or ask its owner for access."),
                       {name, detail});
+    case DisplayRefusal::NoScreen:
+        return Filled(Translate("Cannot open the X display %s: the X server answers there, but it has no "
+                                "screen %s. Set DISPLAY to one of its screens, such as %s."),
+                      {name, detail, FirstScreen()});
     case DisplayRefusal::NoResources:
         return Filled(Translate("Cannot open the X display %s: the program has no resources left for it "
                                 "(%s)."),

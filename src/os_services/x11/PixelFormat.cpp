@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Pixel formats on GLX: the renderable FBConfigs, numbered from 1, matched to
 // a request by closeness the way ChoosePixelFormat does, not by minimums.
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -11,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <thread>
 #include <unordered_set>
 
 #include "X11.h"
@@ -426,42 +423,15 @@ void HandOver(Toolkit& toolkit, Display* display, XVisualInfo* visual) {
     if (previous != nullptr) XFree(previous);
 }
 
-// Whether fontconfig knows any font: the windows' texts need one, and a
-// toolkit may end the program with words of its own at the first text without.
-bool FontsFound() {
-    if (!FcInit()) return false;
-    const FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem);
-    return fonts != nullptr && fonts->nfont > 0;
-}
-
 }  // namespace
 
 void PrepareWindowVisual(const PIXELFORMATDESCRIPTOR& request) {
     Display* display = OpenDisplay();
     if (display == nullptr) RaiseLastOSError();
-    // The windows' first text reads fontconfig's configuration, some ten
-    // milliseconds, and the toolkit may make ready what its first windows
-    // need; GLX loads its driver here for longer, so both are done meanwhile.
-    // The toolkit takes the visual once nothing else uses it.
+    // Without a toolkit no window is made that would take the visual.
     Toolkit* toolkit = SharedToolkit();
-    bool fontsFound = false;
-    XVisualInfo* visual = nullptr;
-    {
-        // Xft on the shared display from a second thread: libX11 1.8 and
-        // later make every display safe for threads by themselves (no
-        // XInitThreads needed); the configure step insists on such a libX11.
-        std::jthread fonts([&fontsFound, toolkit] {
-            fontsFound = FontsFound();
-            if (fontsFound && toolkit) toolkit->PrepareAhead();
-        });
-        // Without a toolkit no window is made that would take the visual.
-        if (toolkit) visual = WindowVisualFor(display, request);
-    }
-    if (visual) HandOver(*toolkit, display, visual);
-    if (!fontsFound) {
-        SetLastError(ErrorNoFonts);
-        RaiseLastOSError();
-    }
+    if (toolkit == nullptr) return;
+    if (XVisualInfo* visual = WindowVisualFor(display, request)) HandOver(*toolkit, display, visual);
 }
 
 }  // namespace os

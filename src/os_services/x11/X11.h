@@ -68,8 +68,8 @@ private:
 };
 
 // Why a display could not be opened, and its text for ErrorNoDisplay;
-// `detail` is what the server or the system said.
-enum class DisplayRefusal { NoServer, NotAuthorised, NoResources };
+// `detail` is what the server or the system said, or the missing screen.
+enum class DisplayRefusal { NoServer, NotAuthorised, NoScreen, NoResources };
 std::string DisplayRefused(DisplayRefusal why, const std::string& detail);
 
 // Where the program's own last words go: standard error, or a copy of it

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""dunrel.exe without glu32.dll: the error box, and a window that still quits."""
+"""dunrel.exe without glu32.dll or opengl32.dll: the error box, and a window
+that still quits."""
 
 import re
 import unittest
@@ -13,13 +14,20 @@ FIRST_LINE = re.compile(r"^System Error\.  Code: (\d+)\.$")
 ERROR_MOD_NOT_FOUND = 126
 
 
-class GluMissing(WineTestCase):
+class LibraryMissing(WineTestCase):
     def error_box(self):
         boxes = [w for w in self.app.windows() if w["class"] == DIALOG]
         return boxes[0] if boxes else None
 
-    def test_error_box_shows_the_system_error_and_the_window_still_quits(self):
-        app = self.start(dll_overrides="glu32=d")
+    def test_without_glu32_the_error_box_shows_the_system_error_and_the_window_still_quits(self):
+        self.expect_error_box_without("glu32")
+
+    # opengl32.dll is loaded at run time, so the program starts without it.
+    def test_without_opengl32_the_error_box_shows_the_system_error_and_the_window_still_quits(self):
+        self.expect_error_box_without("opengl32")
+
+    def expect_error_box_without(self, library):
+        app = self.start(dll_overrides=f"{library}=d")
 
         def box():
             if app.proc.poll() is not None:

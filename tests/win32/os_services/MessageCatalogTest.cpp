@@ -1,35 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The catalogs built into the program, and catalogs that are not what they
-// claim to be.
+// The catalogs built into the program; the damaged ones are the reader's
+// own tests, in tests/os_services.
 #include <gtest/gtest.h>
-
-#include <cstdint>
-#include <cstring>
-#include <string>
-#include <vector>
 
 #include "Catalogs.h"
 #include "MessageCatalog.h"
 
 namespace {
-
-// A catalog of one entry in msgfmt's layout: header, the two tables, the strings.
-std::vector<unsigned char> OneEntry(const std::string& original, const std::string& translation) {
-    const auto n = static_cast<std::uint32_t>(original.size());
-    const auto m = static_cast<std::uint32_t>(translation.size());
-    const std::vector<std::uint32_t> words = {0x950412de, 0, 1, 28, 36, 0, 0, n, 44, m, 45 + n};
-    std::vector<unsigned char> bytes(words.size() * 4);
-    std::memcpy(bytes.data(), words.data(), bytes.size());
-    for (const std::string* s : {&original, &translation}) {
-        bytes.insert(bytes.end(), s->begin(), s->end());
-        bytes.push_back('\0');
-    }
-    return bytes;
-}
-
-void PutWord(std::vector<unsigned char>& bytes, std::size_t at, std::uint32_t value) {
-    std::memcpy(bytes.data() + at, &value, sizeof value);
-}
 
 TEST(MessageCatalog, TheEnglishCatalogTranslatesTheDesignsTextsAndKeepsOthers) {
     const os::MessageCatalog english(kEnglishCatalog, kEnglishCatalogSize);
@@ -37,34 +14,6 @@ TEST(MessageCatalog, TheEnglishCatalogTranslatesTheDesignsTextsAndKeepsOthers) {
     EXPECT_STREQ(english.Find("    svetelneho zdroje."), "    of a light source.");
     const char* code = "  Scene_Draw;";
     EXPECT_EQ(english.Find(code), code);
-}
-
-TEST(MessageCatalog, ACatalogThatIsNotOneTranslatesNothing) {
-    const char* text = "Q - Konec";
-    const std::vector<unsigned char> whole = OneEntry(text, "Q - Quit");
-    ASSERT_STREQ(os::MessageCatalog(whole.data(), whole.size()).Find(text), "Q - Quit");
-    struct Damage {
-        const char* what;
-        std::size_t at;  // the word overwritten, or the size cut to
-        std::uint32_t value;
-        bool cut;
-    };
-    for (const Damage& d : {Damage{"another magic number", 0, 0x12345678, false},
-                            Damage{"more entries than the tables hold", 8, 0x10000000, false},
-                            Damage{"a table past the end", 16, 0xFFFFFFF0, false},
-                            Damage{"a translation past the end", 40, 0xFFFFFF00, false},
-                            Damage{"a translation longer than the catalog", 36, 100, false},
-                            // Its last four bytes, "uit" and the NUL, become "XXXX".
-                            Damage{"a translation without its NUL", whole.size() - 4, 0x58585858, false},
-                            Damage{"cut inside the header", 20, 0, true}}) {
-        SCOPED_TRACE(d.what);
-        std::vector<unsigned char> bytes = OneEntry(text, "Q - Quit");
-        if (d.cut)
-            bytes.resize(d.at);
-        else
-            PutWord(bytes, d.at, d.value);
-        EXPECT_EQ(os::MessageCatalog(bytes.data(), bytes.size()).Find(text), text);
-    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// dunrel.exe read back as Windows reads it: its version, its icon in every
-// size, and its manifest.
+// dunrel.exe and its installer read back as Windows reads them: their
+// versions (Explorer's Details tab), the program's icon in every size, and
+// their manifests.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -15,16 +16,58 @@ using testing::HasSubstr;
 
 namespace {
 
-// The program's path; a Unix path names the same file on Wine's drive for /.
-std::string Program() { return testing::internal::GetArgvs().at(1); }
+// The file's path; a Unix path names the same file on Wine's drive for /.
+std::string FilePath() { return testing::internal::GetArgvs().at(1); }
 
-class ProgramFile : public testing::Test {
+class PeFile : public testing::Test {
 protected:
     void SetUp() override {
-        module_ = LoadLibraryExA(Program().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-        ASSERT_NE(module_, nullptr) << Program() << ": error " << GetLastError();
+        module_ = LoadLibraryExA(FilePath().c_str(), nullptr,
+                                 LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        ASSERT_NE(module_, nullptr) << FilePath() << ": error " << GetLastError();
+        DWORD ignored = 0;
+        version_.resize(GetFileVersionInfoSizeA(FilePath().c_str(), &ignored));
+        if (!version_.empty() &&
+            !GetFileVersionInfoA(FilePath().c_str(), 0, static_cast<DWORD>(version_.size()), version_.data()))
+            version_.clear();
     }
     void TearDown() override { FreeLibrary(module_); }
+
+    // A text of the version's US English block; empty where there is none.
+    std::string VersionText(const std::string& name) {
+        char* value = nullptr;
+        UINT length = 0;
+        const std::string key = "\\StringFileInfo\\040904b0\\" + name;
+        if (version_.empty() ||
+            !VerQueryValueA(version_.data(), key.c_str(), reinterpret_cast<void**>(&value), &length))
+            return {};
+        return std::string(value);
+    }
+
+    const VS_FIXEDFILEINFO* FixedVersion() {
+        VS_FIXEDFILEINFO* fixed = nullptr;
+        UINT length = 0;
+        if (version_.empty() ||
+            !VerQueryValueA(version_.data(), "\\", reinterpret_cast<void**>(&fixed), &length))
+            return nullptr;
+        return fixed;
+    }
+
+    void ExpectTheProductsVersion() {
+        ASSERT_FALSE(version_.empty()) << "no version resource";
+        EXPECT_EQ(VersionText("ProductName"), "Dunrel");
+        EXPECT_EQ(VersionText("ProductVersion"), DUNREL_VERSION);
+        EXPECT_EQ(VersionText("FileVersion"), DUNREL_VERSION);
+        EXPECT_EQ(VersionText("CompanyName"), "The Dunrel developers");
+        EXPECT_EQ(VersionText("LegalCopyright"), DUNREL_COPYRIGHT ". MIT licence.");
+        const VS_FIXEDFILEINFO* fixed = FixedVersion();
+        ASSERT_NE(fixed, nullptr);
+        EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
+        EXPECT_EQ(fixed->dwFileVersionMS, (DWORD{DUNREL_VERSION_MAJOR} << 16) | DUNREL_VERSION_MINOR);
+        EXPECT_EQ(fixed->dwFileVersionLS, DWORD{DUNREL_VERSION_PATCH} << 16);
+        EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
+        EXPECT_EQ(fixed->dwProductVersionLS, fixed->dwFileVersionLS);
+    }
 
     std::string Resource(LPCSTR type, int id) const {
         HRSRC found = FindResourceA(module_, MAKEINTRESOURCEA(id), type);
@@ -33,36 +76,30 @@ protected:
         return std::string(bytes, SizeofResource(module_, found));
     }
 
+    std::vector<char> version_;
     HMODULE module_ = nullptr;
 };
 
-TEST_F(ProgramFile, VersionNamesTheProductItsVersionAndLicence) {
-    const std::string path = Program();
-    DWORD ignored = 0;
-    std::vector<char> info(GetFileVersionInfoSizeA(path.c_str(), &ignored));
-    ASSERT_FALSE(info.empty());
-    ASSERT_TRUE(GetFileVersionInfoA(path.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
-    auto text = [&](const std::string& name) {
-        char* value = nullptr;
-        UINT length = 0;
-        const std::string key = "\\StringFileInfo\\040904b0\\" + name;
-        if (!VerQueryValueA(info.data(), key.c_str(), reinterpret_cast<void**>(&value), &length)) return std::string();
-        return std::string(value);
-    };
-    EXPECT_EQ(text("ProductName"), "Dunrel");
-    EXPECT_EQ(text("ProductVersion"), DUNREL_VERSION);
-    EXPECT_EQ(text("FileVersion"), DUNREL_VERSION);
-    EXPECT_EQ(text("FileDescription"), "See how OpenGL's light parameters act");
-    EXPECT_EQ(text("OriginalFilename"), "dunrel.exe");
-    EXPECT_THAT(text("LegalCopyright"), HasSubstr("MIT"));
+class ProgramFile : public PeFile {};
+class InstallerFile : public PeFile {};
 
-    VS_FIXEDFILEINFO* fixed = nullptr;
-    UINT length = 0;
-    ASSERT_TRUE(VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
-    EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
-    EXPECT_EQ(fixed->dwFileVersionMS, (DWORD{DUNREL_VERSION_MAJOR} << 16) | DUNREL_VERSION_MINOR);
-    EXPECT_EQ(fixed->dwFileVersionLS, DWORD{DUNREL_VERSION_PATCH} << 16);
-    EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
+TEST_F(ProgramFile, VersionNamesTheProductItsVersionAndLicence) {
+    ExpectTheProductsVersion();
+    EXPECT_EQ(VersionText("FileDescription"), "See how OpenGL's light parameters act");
+    EXPECT_EQ(VersionText("OriginalFilename"), "dunrel.exe");
+    ASSERT_NE(FixedVersion(), nullptr);
+    EXPECT_EQ(FixedVersion()->dwFileType, static_cast<DWORD>(VFT_APP));
+}
+
+TEST_F(InstallerFile, VersionNamesTheProductItsVersionAndLicence) {
+    ExpectTheProductsVersion();
+    EXPECT_EQ(VersionText("FileDescription"), "Dunrel installer");
+    EXPECT_EQ(VersionText("OriginalFilename"), "dunrel-" DUNREL_VERSION "-win64.exe");
+}
+
+// NSIS's pages scale with the system's density, not each monitor's.
+TEST_F(InstallerFile, ManifestSaysDpiAware) {
+    EXPECT_THAT(Resource(RT_MANIFEST, 1), HasSubstr(">true</dpiAware>"));
 }
 
 // The icon group as Windows stores it: a header of three words, then one
@@ -78,7 +115,7 @@ TEST_F(ProgramFile, TheFirstIconHasEverySizeFrom16To256) {
         widths.push_back(width == 0 ? 256 : width);
     }
     EXPECT_THAT(widths, testing::ElementsAre(16, 24, 32, 48, 64, 128, 256));
-    EXPECT_EQ(ExtractIconExA(Program().c_str(), -1, nullptr, nullptr, 0), 1u);
+    EXPECT_EQ(ExtractIconExA(FilePath().c_str(), -1, nullptr, nullptr, 0), 1u);
 }
 
 TEST_F(ProgramFile, ManifestSaysPerMonitorAwareAsInvokerOnWindows10And11) {

@@ -31,13 +31,10 @@ public:
     // memory stays the OS layer's.
     virtual void UseWindowVisual(XVisualInfo* visual, Colormap colormap) = 0;
     virtual void WatchEvents(EventWatcher watcher) = 0;
-    // Called once on another thread while the OS layer prepares the
-    // windows' visual, when no other thread uses the toolkit: what it can
-    // make ready before its first window, such as its fonts.
-    virtual void PrepareAhead() = 0;
 
-    // The toolkit's window with this id, null for none of its windows. Safe
-    // inside an X error handler: it makes no request.
+    // The toolkit's window with this id, or whose back buffer has it; null
+    // for none of its windows. Safe inside an X error handler: it makes no
+    // request.
     virtual ToolkitWindow* Find(Window id) = 0;
     virtual bool IsTopLevel(ToolkitWindow* window) = 0;
     virtual bool Shown(ToolkitWindow* window) = 0;

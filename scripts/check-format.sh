@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Holds the C and C++ sources to .clang-format with one pinned clang-format,
+# Debian 12's: each version formats some constructs its own way, so a check
+# with whatever version is at hand would pass on one machine and fail on
+# the next.
+#   check-format.sh          lists the files that differ, with the changes, and fails
+#   check-format.sh --fix    formats every file in place
+# Files named in .ci/format-pending (a path a line, # comments) wait for a reformat of
+# their own and are not checked; --fix formats them too and removes the list.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+clang_format=clang-format-14
+if ! command -v "$clang_format" >/dev/null; then
+  echo "check-format.sh: $clang_format is missing; scripts/install-deps.sh format installs it (Debian 12)" >&2
+  exit 1
+fi
+# The entry-point tables (.inc) are the generator's output, not formatted.
+mapfile -t files < <(git ls-files '*.c' '*.cpp' '*.h')
+
+if [[ "${1:-}" == "--fix" ]]; then
+  "$clang_format" -i "${files[@]}"
+  # Nothing waits for a reformat any longer.
+  rm -f .ci/format-pending
+  echo "Formatted ${#files[@]} files with $("$clang_format" --version)."
+  exit 0
+fi
+
+pending=()
+[[ -f .ci/format-pending ]] && mapfile -t pending < <(grep -v "^#" .ci/format-pending)
+unformatted=()
+for file in "${files[@]}"; do
+  [[ " ${pending[*]} " == *" $file "* ]] && continue
+  if ! "$clang_format" --dry-run --Werror "$file" 2>/dev/null; then
+    unformatted+=("$file")
+    diff -u "$file" <("$clang_format" "$file") --label "$file" --label "$file (formatted)" || true
+  fi
+done
+if ((${#unformatted[@]})); then
+  echo "check-format.sh: ${#unformatted[@]} files do not follow .clang-format: ${unformatted[*]}" >&2
+  echo "make format formats them." >&2
+  exit 1
+fi
+echo "${#files[@]} files checked with $("$clang_format" --version), ${#pending[@]} pending a reformat: all follow .clang-format."
