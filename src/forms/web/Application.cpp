@@ -8,7 +8,5 @@ namespace forms {
 void TApplication::SetWindowClass(const std::string&) {}
 // The page's icon is a file beside it (dunrel.png).
 void TApplication::SetIcon(const unsigned char*, std::size_t) {}
-// The page has loaded its fonts before the program starts.
-void TApplication::PrepareFonts(const std::vector<TFont>&) {}
 
 }  // namespace forms
