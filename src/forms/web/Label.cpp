@@ -6,7 +6,9 @@
 
 namespace forms {
 
-TLabel::TLabel(TControl* parent) : TControl(parent, web::Native("dunrel-label", kLabelSize)) { StyleChanged(); }
+TLabel::TLabel(TControl* parent) : TControl(parent, web::Native("dunrel-label", kLabelSize)) {
+    StyleChanged();
+}
 
 void TLabel::ShowCaption() { dunrel_dom_text(Native().element, caption_.c_str()); }
 
