@@ -32,6 +32,7 @@
 #include "FrameProbe.h"
 #include "MyRenderer.h"
 #include "OsServices.h"
+#include "Process.h"
 
 // Last: X11 defines KeyPress, a name of the renderer's, as a macro.
 #include <FL/x.H>
@@ -167,6 +168,7 @@ void SurfaceFigure(CmyRenderer& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    forms::SetupProcess();
     os::SetupHeap();
     const bool figures = argc >= 2 && std::strcmp(argv[1], "--figures") == 0;
     const bool children = argc == 4 && figures && std::strcmp(argv[2], "--windows") == 0;

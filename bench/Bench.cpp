@@ -118,6 +118,7 @@ void ProgramTick(void*) {
 }
 
 int ProgramFigures() {
+    forms::SetupProcess();
     os::SetupHeap();
     forms::Application->Initialize();
     os::StartReadingFonts();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that a command needs, and only those missing.
-#   install-deps.sh [GROUP]...         GROUP: build (the default), headless, test, package, windows, ci, format
+#   install-deps.sh [GROUP]...         GROUP: build (the default), headless, test, package, windows, web, browser, ci, format
 #   install-deps.sh --list [GROUP]...  prints the groups' packages, installs nothing
 # As root it installs them; otherwise through sudo; without sudo it prints one
 # command for root to run, which also covers every other group that make run,
@@ -120,6 +120,27 @@ windows=(
   tigervnc-standalone-server
 )
 windows=("${windows[@]}" "${headless[@]}")
+# The page: Emscripten (3.1.6 on Debian 12, 3.1.69 on Debian 13; both build
+# it), gettext for the catalog built in, Liberation Sans shipped with the
+# page, and Python to serve it.
+web=(
+  emscripten
+  cmake
+  make
+  gettext
+  fonts-liberation
+  python3
+)
+# The page's tests in a real browser: Chromium driven through WebDriver,
+# screenshots read with Pillow and compared with numpy.
+browser=(
+  chromium
+  chromium-driver
+  python3-selenium
+  python3-numpy
+  python3-pil
+)
+browser=("${web[@]}" "${browser[@]}")
 # What .ci/run needs itself: fresh Debian roots and the validators of the
 # installed desktop entry and metainfo.
 ci=(
@@ -140,7 +161,7 @@ packages_of() {
   packages=()
   for group in "$@"; do
     case "$group" in
-      build | headless | test | package | windows | ci | format) ;;
+      build | headless | test | package | windows | web | browser | ci | format) ;;
       *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
     esac
     declare -n names=$group

@@ -53,6 +53,7 @@ int Run() {
 }  // namespace
 
 int main() {
+    forms::SetupProcess();
     try {
         return Run();
     } catch (const std::exception& e) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Loading and releasing the OpenGL and GLU libraries, and the unit's
-// start-up and shut-down.
+// shut-down.
 #include "OpenGL.h"
 
 #include <cstring>
@@ -10,20 +10,8 @@ namespace OpenGL {
 os::HMODULE GLHandle = nullptr;
 os::HMODULE GLUHandle = nullptr;
 
-// The platform's library names and its lookup for what a library does not
-// export: opengl32.dll exports OpenGL 1.1 only, and its lookup answers for
-// the current context; Mesa's libGL exports everything.
-#ifdef _WIN32
-const char* const DefaultGLName = "opengl32.dll";
-const char* const DefaultGLUName = "glu32.dll";
-constexpr const char* ProcAddressName = "wglGetProcAddress";
-constexpr bool LookUpWhatIsNotExported = true;
-#else
-const char* const DefaultGLName = "libGL.so.1";
-const char* const DefaultGLUName = "libGLU.so.1";
-constexpr const char* ProcAddressName = "glXGetProcAddress";
-constexpr bool LookUpWhatIsNotExported = false;
-#endif
+const char* const DefaultGLName = os::GLLibraries.gl;
+const char* const DefaultGLUName = os::GLLibraries.glu;
 
 namespace {
 
@@ -35,14 +23,12 @@ void Resolve(os::HMODULE library, F& entry, const char* name) {
 template <typename F>
 void ResolveGL(F& entry, const char* name) {
     Resolve(GLHandle, entry, name);
-    if (entry == nullptr && LookUpWhatIsNotExported && gl::glXGetProcAddress != nullptr)
+    if (entry == nullptr && os::GLLibraries.lookUpUnexported && gl::glXGetProcAddress != nullptr)
         entry = reinterpret_cast<F>(gl::glXGetProcAddress(reinterpret_cast<const GLubyte*>(name)));
 }
 
-// Runs before main: the floating-point set-up for the whole program; and
-// at exit, after the window and the render thread are gone, the release.
+// At exit, after the window and the render thread are gone, the release.
 struct UnitLifetime {
-    UnitLifetime() { os::SetupFloatingPoint(); }
     ~UnitLifetime() { UnloadGL(); }
 } lifetime;
 
@@ -65,7 +51,7 @@ void ReleaseBoth() {
 }  // namespace
 
 void ResolveGLEntryPoints() {
-    Resolve(GLHandle, gl::glXGetProcAddress, ProcAddressName);
+    Resolve(GLHandle, gl::glXGetProcAddress, os::GLLibraries.procAddress);
 #define DUNREL_GL_ENTRY(ret, name, params, args) ResolveGL(gl::name, #name);
 #include "GL11EntryPoints.inc"
 #include "GL12EntryPoints.inc"
@@ -85,14 +71,7 @@ void ClearGLEntryPoints() {
 }
 
 void UnloadGL() {
-    if (GLHandle) {
-        os::FreeLibrary(GLHandle);
-        GLHandle = nullptr;
-    }
-    if (GLUHandle) {
-        os::FreeLibrary(GLUHandle);
-        GLUHandle = nullptr;
-    }
+    ReleaseBoth();
     ClearGLEntryPoints();
 }
 

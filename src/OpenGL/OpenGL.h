@@ -5,14 +5,9 @@
 // headers are included for their types and constants only.
 #pragma once
 
-#include <GL/gl.h>
-#include <GL/glu.h>
-#ifdef _WIN32
-typedef void(GLAPIENTRY* _GLUfuncptr)();  // Mesa's name for the callback type GLU takes
-#endif
-
 #include <cstdint>
 
+#include "OsOpenGL.h"
 #include "OsServices.h"
 
 namespace gl {
@@ -39,8 +34,9 @@ extern os::HMODULE GLUHandle;
 enum ContextOption : std::uint8_t { DoubleBuffered = 1, GdiCompatible = 2, Stereo = 4 };
 using ContextOptions = std::uint8_t;  // a set of ContextOption bits
 
-extern const char* const DefaultGLName;   // "libGL.so.1", "opengl32.dll" on Windows
-extern const char* const DefaultGLUName;  // "libGLU.so.1", "glu32.dll" on Windows
+// The platform's libraries, as its OS half names them.
+extern const char* const DefaultGLName;
+extern const char* const DefaultGLUName;
 
 bool LoadGLLibraries(const char* GLName, const char* GLUName);
 bool EnsureGLLoaded();

@@ -3,40 +3,40 @@
 
 namespace {
 
-using Step = forms::TThreadMethod;
+using Method = forms::TThreadMethod;
 
 }  // namespace
 
-// Runs on the render thread. Every OpenGL step is handed to the main thread;
-// this thread only keeps time. Tick differences are unsigned, so they stay
-// right when the counter wraps.
-void CGLR::Execute() {
-    Synchronize(Step::Bind<&CGLR::MakeCurrent>(this));
-    Synchronize(Step::Bind<&CGLR::Init>(this));
+// The frame loop runs on the render thread, or wherever the thread class
+// schedules its steps. Every OpenGL step is handed to the main thread; the
+// loop only keeps time. Tick differences are unsigned, so they stay right
+// when the counter wraps.
+void CGLR::BeginSteps() {
+    Synchronize(Method::Bind<&CGLR::MakeCurrent>(this));
+    Synchronize(Method::Bind<&CGLR::Init>(this));
 
     StartTick = os::GetTickCount();
-    std::uint32_t intervalStart = StartTick;
-    std::uint32_t intervalFrames = 0;
-    std::uint32_t previousFrame = StartTick;
-    const Step frame = Step::Bind<&CGLR::RenderFrame>(this);
-
-    while (!Terminated()) {
-        FrameMs = os::GetTickCount() - previousFrame;
-        previousFrame = os::GetTickCount();
-        ElapsedMs = os::GetTickCount() - StartTick;
-        Synchronize(frame);
-        os::Sleep(1);
-        ++FrameCount;
-        ++intervalFrames;
-        // The test and the divisor read the clock separately: the divisor is
-        // then at least 1001 and never zero.
-        if (os::GetTickCount() - intervalStart > 1000) {
-            const std::uint32_t interval = os::GetTickCount() - intervalStart;
-            FPS.store(static_cast<double>(intervalFrames) / interval * 1000.0);
-            intervalFrames = 0;
-            intervalStart = os::GetTickCount();
-        }
-    }
-
-    Synchronize(Step::Bind<&CGLR::ReleaseCurrent>(this));
+    intervalStart_ = StartTick;
+    intervalFrames_ = 0;
+    previousFrame_ = StartTick;
 }
+
+void CGLR::Step() {
+    FrameMs = os::GetTickCount() - previousFrame_;
+    previousFrame_ = os::GetTickCount();
+    ElapsedMs = os::GetTickCount() - StartTick;
+    Synchronize(Method::Bind<&CGLR::RenderFrame>(this));
+    Pause(1);
+    ++FrameCount;
+    ++intervalFrames_;
+    // The test and the divisor read the clock separately: the divisor is
+    // then at least 1001 and never zero.
+    if (os::GetTickCount() - intervalStart_ > 1000) {
+        const std::uint32_t interval = os::GetTickCount() - intervalStart_;
+        FPS.store(static_cast<double>(intervalFrames_) / interval * 1000.0);
+        intervalFrames_ = 0;
+        intervalStart_ = os::GetTickCount();
+    }
+}
+
+void CGLR::EndSteps() { Synchronize(Method::Bind<&CGLR::ReleaseCurrent>(this)); }

@@ -3,8 +3,6 @@
 
 namespace {
 
-enum Slot { kLeft = 0, kRight = 1, kMiddle = 2, kNoButton = 3 };
-
 // The slot a press or release counts for; the same rule for both, so every
 // release finds the slot its press went to.
 // - The left button while the right slot is down is the left-and-right chord,
@@ -12,19 +10,20 @@ enum Slot { kLeft = 0, kRight = 1, kMiddle = 2, kNoButton = 3 };
 // - The right button with Shift held counts as the middle slot while neither
 //   the left nor the right slot is down, for two-button mice.
 // - Otherwise each button is its own slot.
-int ChooseSlot(forms::TMouseButton Button, forms::TShiftState Shift, const bool (&ButtonDown)[4]) {
-    if (Button == forms::mbLeft) return ButtonDown[kRight] ? kMiddle : kLeft;
+int ChooseSlot(forms::TMouseButton Button, forms::TShiftState Shift, const bool (&ButtonDown)[CGLR::kSlots]) {
+    if (Button == forms::mbLeft) return ButtonDown[CGLR::kRight] ? CGLR::kMiddle : CGLR::kLeft;
     if (Button == forms::mbRight) {
-        if ((Shift & forms::ssShift) && !ButtonDown[kLeft] && !ButtonDown[kRight]) return kMiddle;
-        return kRight;
+        if ((Shift & forms::ssShift) && !ButtonDown[CGLR::kLeft] && !ButtonDown[CGLR::kRight])
+            return CGLR::kMiddle;
+        return CGLR::kRight;
     }
-    return kMiddle;
+    return CGLR::kMiddle;
 }
 
 }  // namespace
 
 void CGLR::MouseMove(forms::TObject*, forms::TShiftState Shift, int X, int Y) {
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < kSlots; ++s) {
         if (!ButtonDown[s]) continue;
         MoveDelta[s] = {X - LastPos[s].x, Y - LastPos[s].y};
         LastPos[s] = {X, Y};

@@ -45,9 +45,9 @@ void CGLR::Resize() {
 // so a drag always turns about the screen's axes.
 void CGLR::SetupCamera() {
     gl::glLoadIdentity();
-    gl::glRotatef(DragDelta[0].x / 2.0f, 0, 1, 0);
-    gl::glRotatef(DragDelta[0].y / 2.0f, 1, 0, 0);
-    DragDelta[0] = {};  // each movement turns the scene once
+    gl::glRotatef(DragDelta[kLeft].x / 2.0f, 0, 1, 0);
+    gl::glRotatef(DragDelta[kLeft].y / 2.0f, 1, 0, 0);
+    DragDelta[kLeft] = {};  // each movement turns the scene once
     gl::glMultMatrixf(CameraMatrix);
     gl::glGetFloatv(GL_MODELVIEW_MATRIX, CameraMatrix);
     gl::glLoadIdentity();

@@ -24,7 +24,7 @@ CGLR::CGLR(os::HWND Window) {
     FrameCount = 0;
     for (int i = 0; i < 16; ++i) CameraMatrix[i] = i % 5 == 0 ? 1.0f : 0.0f;
     ResizePending = true;
-    ButtonDown[3] = true;
+    ButtonDown[kNoButton] = true;
 }
 
 os::PIXELFORMATDESCRIPTOR CGLR::PixelFormatRequest() {

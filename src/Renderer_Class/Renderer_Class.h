@@ -26,11 +26,15 @@ public:
 
     bool Keys[65536] = {};
     forms::TShiftState LastShift = 0;
-    bool ButtonDown[4] = {};  // 0 left, 1 right, 2 middle, 3 no button
-    TPoint DownPos[4];
-    TPoint MoveDelta[4];
-    TPoint DragDelta[4];
-    TPoint LastPos[4];
+    // The pointer slots, the index of ButtonDown and the point arrays. The
+    // middle slot also takes the left-and-right chord; the no-button slot
+    // is down while no other is and tracks plain motion.
+    enum Slot : int { kLeft = 0, kRight = 1, kMiddle = 2, kNoButton = 3, kSlots = 4 };
+    bool ButtonDown[kSlots] = {};
+    TPoint DownPos[kSlots];
+    TPoint MoveDelta[kSlots];
+    TPoint DragDelta[kSlots];
+    TPoint LastPos[kSlots];
 
     float CameraMatrix[16] = {};
     bool ResizePending = false;
@@ -70,5 +74,13 @@ public:
     static os::PIXELFORMATDESCRIPTOR PixelFormatRequest();
 
 protected:
-    void Execute() override;  // the frame loop
+    // The frame loop, in the steps the thread class schedules.
+    void BeginSteps() override;
+    void Step() override;  // one frame
+    void EndSteps() override;
+
+private:
+    std::uint32_t intervalStart_ = 0;  // of the frame rate's measure
+    std::uint32_t intervalFrames_ = 0;
+    std::uint32_t previousFrame_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "Application.h"
 
 #include "ErrorBox.h"
+#include "Form.h"
 #include "MainLoop.h"
 #include "Scale.h"
 #include "SysUtils.h"
@@ -24,6 +25,19 @@ void TApplication::Initialize() {
     ReadFormatSettings();
     ReadDisplayScale();
     if (Title.empty()) Title = ProgramName();
+}
+
+void TApplication::Run() {
+    TForm* main = MainForm();
+    if (main && !main->CloseRequested()) ShowMainForm(*main);
+    RunMainLoop();
+}
+
+bool TApplication::HandleMessage() {
+    TForm* main = MainForm();
+    if (main && !main->CloseRequested() && PumpEvents(*main)) return true;
+    DestroyForms();
+    return false;
 }
 
 void TApplication::AddForm(TForm* form) {

@@ -35,8 +35,16 @@ public:
     void SetIcon(const unsigned char* png, std::size_t size);
 
     // Shows the main form and runs the message loop until it is closed,
-    // then fires each form's OnDestroy and deletes the forms.
+    // then fires each form's OnDestroy and deletes the forms. Where the
+    // host owns the loop (a browser), it returns once the form shows, and
+    // the host runs HandleMessage from a callback of its own.
     void Run();
+
+    // One step of the loop: waits for an event or a wake-up and handles
+    // what came, the calls other threads synchronised included. Once the
+    // main form has closed it fires each form's OnDestroy, deletes the
+    // forms and returns false, as every later call does.
+    bool HandleMessage();
 
     // The modal error box with the exception's message.
     void ShowException(const std::exception& e);

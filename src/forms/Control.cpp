@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The toolkit-free part of TControl: the property setters over SetBounds and
-// StyleChanged, and the alignment pass.
+// The toolkit-free part of TControl: its bounds in design pixels over the
+// half's native ones, the property setters over SetBounds and StyleChanged,
+// and the alignment pass.
 #include "Control.h"
 
 #include "Align.h"
@@ -9,6 +10,35 @@
 namespace forms {
 
 void TControl::Own(TObject* component) { components_.emplace_back(component); }
+
+double TControl::ScaleX() const { return parent_ ? parent_->ChildScaleX() : DisplayScale(); }
+double TControl::ScaleY() const { return parent_ ? parent_->ChildScaleY() : DisplayScale(); }
+
+// The sizes are the scaled far edge less the scaled near one, so that
+// neighbours that meet in design pixels meet on the device too.
+int TControl::Left() const {
+    int x, y, w, h;
+    NativeBounds(x, y, w, h);
+    return Unscaled(x, ScaleX());
+}
+
+int TControl::Top() const {
+    int x, y, w, h;
+    NativeBounds(x, y, w, h);
+    return Unscaled(y, ScaleY());
+}
+
+int TControl::Width() const {
+    int x, y, w, h;
+    NativeBounds(x, y, w, h);
+    return Unscaled(x + w, ScaleX()) - Unscaled(x, ScaleX());
+}
+
+int TControl::Height() const {
+    int x, y, w, h;
+    NativeBounds(x, y, w, h);
+    return Unscaled(y + h, ScaleY()) - Unscaled(y, ScaleY());
+}
 
 void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
 void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }

@@ -17,6 +17,18 @@ struct NativeControl;
 
 enum class TAlign : std::uint8_t { None, Top, Client };
 
+// The size, in device pixels, each kind of control is made with until its
+// owner places it: the form library's defaults, the same in every half.
+struct TDefaultSize {
+    int width, height;
+};
+constexpr TDefaultSize kFormSize{320, 240};
+constexpr TDefaultSize kPanelSize{185, 41};
+constexpr TDefaultSize kScrollBoxSize{185, 41};
+constexpr TDefaultSize kMemoSize{185, 89};
+constexpr TDefaultSize kScrollBarSize{121, 16};
+constexpr TDefaultSize kLabelSize{65, 13};
+
 class TControl : public TObject {
 public:
     ~TControl() override;
@@ -82,6 +94,12 @@ protected:
     virtual void BoundsChanged() {}
 
 private:
+    // Where the native part lies, in device pixels: x and y from the
+    // parent's client origin (a form's from the screen's corner), and its
+    // size (a form's, its client area's). Each half reads it from its own.
+    void NativeBounds(int& x, int& y, int& w, int& h) const;
+    double ScaleX() const;  // the device pixels per design pixel it lies in
+    double ScaleY() const;
     void RestackAfter();
 
     TControl* parent_;

@@ -11,6 +11,7 @@
 #include "Graphics.h"
 #include "KeyCodes.h"
 #include "Label.h"
+#include "Process.h"
 #include "Memo.h"
 #include "Panel.h"
 #include "ScrollBar.h"

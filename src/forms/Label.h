@@ -21,6 +21,12 @@ protected:
 
 private:
     void AutoSize();
+    // The half's part: the caption onto the native control; the caption's
+    // width and the font's line height there, in device pixels; the native
+    // control sized so.
+    void ShowCaption();
+    void MeasureCaption(int& width, int& lineHeight);
+    void SetNativeSize(int width, int height);
     std::string caption_;
 };
 

@@ -59,46 +59,33 @@ TThread::TThread() = default;
 
 TThread::~TThread() = default;
 
-void TThread::Resume() {
-    if (started_) return;
-    // Started only once the system has made the thread: when it cannot,
-    // std::system_error leaves and Free has nothing to wait for.
-    thread_ = std::thread(&TThread::Run, this);
-    started_ = true;
-}
-
 void TThread::Terminate() { terminated_.store(true); }
 
 bool TThread::Terminated() const { return terminated_.load(); }
 
-void TThread::Run() {
-    try {
-        Execute();
-    } catch (...) {
-        // A body that throws just ends; nobody is there to be told.
-    }
+void TThread::Execute() {
+    BeginSteps();
+    while (!Terminated()) Step();
+    EndSteps();
+}
+
+void TThread::Finished() {
     std::lock_guard lock(syncMutex);
     finished_ = true;
     syncChanged.notify_all();
 }
 
-void TThread::Free() {
-    Terminate();
-    if (started_) {
-        std::unique_lock lock(syncMutex);
-        while (!finished_) {
-            if (queueHead) {
-                lock.unlock();
-                CheckSynchronize();
-                lock.lock();
-            } else {
-                syncChanged.wait(lock);
-            }
+void TThread::RunQueuedUntilFinished() {
+    std::unique_lock lock(syncMutex);
+    while (!finished_) {
+        if (queueHead) {
+            lock.unlock();
+            CheckSynchronize();
+            lock.lock();
+        } else {
+            syncChanged.wait(lock);
         }
-        lock.unlock();
-        thread_.join();
     }
-    delete this;
 }
 
 bool TThread::CheckSynchronize() {

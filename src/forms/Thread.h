@@ -36,7 +36,22 @@ public:
     static bool CheckSynchronize();
 
 protected:
-    virtual void Execute() = 0;
+    // The body. This one runs the steps below in their order; a body that
+    // blocks in one piece runs only where the thread is a thread of its own.
+    virtual void Execute();
+
+    // A body in steps, for a thread that paces its work: BeginSteps once,
+    // then Step until the terminate request, then EndSteps. The platform's
+    // half of this class schedules them: a thread of its own runs them one
+    // after another, a host that owns the loop (a browser) one Step per
+    // frame of its own.
+    virtual void BeginSteps() {}
+    virtual void Step() {}
+    virtual void EndSteps() {}
+
+    // The pause a step leaves the main thread between two hand-overs: a
+    // sleep on a thread of its own, nothing where the host paces the steps.
+    void Pause(unsigned milliseconds);
 
     // Queues Method for the main thread, wakes its loop and blocks until
     // Method has run there; an exception thrown by Method is rethrown here.
@@ -45,6 +60,10 @@ protected:
 
 private:
     void Run();
+    // Marks the body ended, for a Free that waits on it.
+    void Finished();
+    // Runs the calls the body queues until it has ended. Main thread only.
+    void RunQueuedUntilFinished();
 
     std::thread thread_;
     std::atomic<bool> terminated_{false};

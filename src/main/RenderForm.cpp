@@ -194,7 +194,7 @@ void TRenderForm::FormDeactivate(forms::TObject*) {
     // Middle first: the left button counts as the middle slot while the
     // right one is down, so each release must find the slot it names.
     const forms::TMouseButton buttons[] = {forms::mbMiddle, forms::mbRight, forms::mbLeft};
-    const int slots[] = {2, 1, 0};
+    const int slots[] = {CGLR::kMiddle, CGLR::kRight, CGLR::kLeft};
     for (int i = 0; i < 3; ++i)
         if (r->ButtonDown[slots[i]])
             r->MouseUp(this, buttons[i], 0, r->LastPos[slots[i]].x, r->LastPos[slots[i]].y);

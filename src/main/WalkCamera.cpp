@@ -16,9 +16,9 @@ void CmyRenderer::SetupCamera() {
     gl::glLoadIdentity();
 
     // Half a degree per pixel; each drag movement turns the view once.
-    CameraYaw += DragDelta[0].x / 2.0f;
-    CameraPitch += DragDelta[0].y / 2.0f;
-    DragDelta[0] = {0, 0};
+    CameraYaw += DragDelta[kLeft].x / 2.0f;
+    CameraPitch += DragDelta[kLeft].y / 2.0f;
+    DragDelta[kLeft] = {0, 0};
 
     if (CameraPitch > 90.0f) CameraPitch = 90.0f;
     if (CameraPitch < -90.0f) CameraPitch = -90.0f;

@@ -2,7 +2,7 @@
 // The operating-system services the program calls directly. Handles are
 // opaque, and no type of a toolkit or a platform appears here: what a half
 // shares with the form layer's half above it (a window's native id, the
-// display) is in that half's own header, x11/include or win32/include. The
+// display) is in that half's toolkit/ folder, seen by the form layer's half only. The
 // Linux half (X11, GLX, POSIX) lives in x11/, the only files of the OS layer
 // that include X11 or GLX headers; the Windows half, in win32/, calls the
 // Win32 functions of the same names. The constants spell Windows' names in
@@ -64,6 +64,18 @@ void SetClockForTesting(TickSource ticks, SleepSink sleep);
 HMODULE LoadLibraryA(const char* fileName);
 void* GetProcAddress(HMODULE library, const char* symbol);
 BOOL FreeLibrary(HMODULE library);
+
+// ---- OpenGL libraries ----------------------------------------------------
+// The OpenGL and GLU libraries the binding loads, by the names LoadLibraryA
+// takes, and the OpenGL library's own lookup of entry points by name, which
+// the binding asks for what the library does not export where
+// lookUpUnexported is set. Each half's OsOpenGL.h gives them as GLLibraries.
+struct GLLibraryNames {
+    const char* gl;
+    const char* glu;
+    const char* procAddress;
+    bool lookUpUnexported;
+};
 
 // ---- device contexts and pixel formats -----------------------------------
 constexpr DWORD ObjDc = 3;
@@ -184,6 +196,13 @@ const char* Translate(const char* text);
 // The text with each "%s" in turn replaced by the next value. A translated
 // text is filled this way, never used as a format: a catalog's "%n" stays text.
 std::string Filled(const char* text, std::initializer_list<std::string> values);
+
+// ---- process -------------------------------------------------------------
+// The process-wide state the program needs before anything else runs: the
+// platform's handlers for its faults and for the loss of its display
+// server, then the floating-point state (SetupFloatingPoint). Called first
+// thing in main, through forms::SetupProcess.
+void SetupProcess();
 
 // ---- heap ----------------------------------------------------------------
 // Keeps memory that the frames free and allocate again in the process.

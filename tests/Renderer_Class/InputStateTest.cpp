@@ -29,9 +29,9 @@ Event Move(int x, int y, forms::TShiftState s = 0) { return {Event::Move, mbLeft
 struct SlotCase {
     const char* name;
     std::vector<Event> events;
-    bool down[4];
-    TPoint drag[4];
-    TPoint last[4];
+    bool down[CGLR::kSlots];
+    TPoint drag[CGLR::kSlots];
+    TPoint last[CGLR::kSlots];
 };
 
 // Pointer slots: 0 left, 1 right, 2 middle, 3 no button.
@@ -108,7 +108,7 @@ TEST_P(SlotTable, EventsLeaveTheSlots) {
         case Event::Move: r->MouseMove(nullptr, e.shift, e.x, e.y); break;
         }
     }
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < CGLR::kSlots; ++s) {
         SCOPED_TRACE("slot " + std::to_string(s));
         EXPECT_EQ(r->ButtonDown[s], c.down[s]);
         EXPECT_EQ(r->DragDelta[s].x, c.drag[s].x);
@@ -124,14 +124,14 @@ INSTANTIATE_TEST_SUITE_P(Mouse, SlotTable, testing::ValuesIn(kSlotCases),
 TEST(InputState, PressRecordsTheDownPositionAndTheShiftState) {
     auto r = std::make_unique<CGLR>(SharedWindow().Handle());
     r->MouseDown(nullptr, mbLeft, forms::ssLeft | forms::ssCtrl, 7, -3);
-    EXPECT_EQ(r->DownPos[0].x, 7);
-    EXPECT_EQ(r->DownPos[0].y, -3);
+    EXPECT_EQ(r->DownPos[CGLR::kLeft].x, 7);
+    EXPECT_EQ(r->DownPos[CGLR::kLeft].y, -3);
     EXPECT_EQ(r->LastShift, forms::ssLeft | forms::ssCtrl);
     r->MouseMove(nullptr, forms::ssLeft, 9, -3);
     EXPECT_EQ(r->MoveDelta[0].x, 2);
-    EXPECT_EQ(r->DownPos[0].x, 7);
+    EXPECT_EQ(r->DownPos[CGLR::kLeft].x, 7);
     EXPECT_EQ(r->LastShift, forms::ssLeft);
-    EXPECT_EQ(r->DownPos[3].x, 0);  // the no-button slot never has a press
+    EXPECT_EQ(r->DownPos[CGLR::kNoButton].x, 0);  // the no-button slot never has a press
 }
 
 // The key code comes by reference; the handlers leave it as it came.

@@ -45,16 +45,24 @@ class Screens(AppTestCase):
         self.placed((1280, 0, 1280, 1024))
 
     def test_without_a_primary_the_monitor_under_the_pointer(self):
-        for pointer, want in (((1800, 500), (1280, 0, 1280, 1024)), ((300, 500), (0, 0, 1280, 1024))):
-            with self.subTest(pointer=pointer):
-                self.start_server(size="2560x1024x24")
-                self.monitors(("left", "1280/338x1024/270+0+0"), ("right", "1280/338x1024/270+1280+0"))
+        side_by_side = ("2560x1024x24", ("left", "1280/338x1024/270+0+0"), ("right", "1280/338x1024/270+1280+0"))
+        stacked = ("1280x2048x24", ("top", "1280/338x1024/270+0+0"), ("bottom", "1280/338x1024/270+0+1024"))
+        cases = (
+            (side_by_side, (1800, 500), (1280, 0, 1280, 1024)),
+            (side_by_side, (300, 500), (0, 0, 1280, 1024)),
+            # A monitor's right and bottom edges are its neighbour's first pixels.
+            (side_by_side, (1280, 500), (1280, 0, 1280, 1024)),
+            (stacked, (300, 1024), (0, 1024, 1280, 1024)),
+        )
+        for (size, *monitors), pointer, want in cases:
+            with self.subTest(pointer=pointer, size=size):
+                self.start_server(size=size)
+                self.monitors(*monitors)
                 self.server.xdotool("mousemove", *pointer)
                 self.start_program()
                 self.placed(want)
                 self.app.stop()
                 self.server.close()
-
 
 if __name__ == "__main__":
     unittest.main()

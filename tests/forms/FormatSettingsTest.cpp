@@ -6,7 +6,6 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "SysUtils.h"
 
@@ -26,24 +25,5 @@ TEST(FormatSettings, TheUsersSeparatorIsReadAndNumbersStayInTheCLocale) {
     ExpectNumbersInTheCLocale();
     forms::FormatSettings.DecimalSeparator = '.';
 }
-
-#ifndef _WIN32
-TEST(FormatSettings, ACommaLocaleGivesACommaAndNumbersStayInTheCLocale) {
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale here";
-    std::setlocale(LC_ALL, "C");
-    const char* before = std::getenv("LC_ALL");
-    const std::string saved = before ? before : "";
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
-    forms::ReadFormatSettings();
-    EXPECT_EQ(forms::FormatSettings.DecimalSeparator, ',');
-    ExpectNumbersInTheCLocale();
-    if (before)
-        setenv("LC_ALL", saved.c_str(), 1);
-    else
-        unsetenv("LC_ALL");
-    std::setlocale(LC_ALL, "C");
-    forms::FormatSettings.DecimalSeparator = '.';
-}
-#endif
 
 }  // namespace

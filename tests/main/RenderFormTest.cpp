@@ -136,21 +136,21 @@ TEST_F(RenderFormTest, MouseOverAPanelMissesTheRendererOverThePictureItHits) {
     const int overHelp[] = {50, 100}, overCaption[] = {sw / 2, 20};
     for (const int* p : {overHelp, overCaption}) {
         Mouse(FL_PUSH, p[0], p[1]);
-        EXPECT_FALSE(r.ButtonDown[0]);
+        EXPECT_FALSE(r.ButtonDown[CGLR::kLeft]);
         Mouse(FL_RELEASE, p[0], p[1]);
     }
     const int x = sw / 2, y = sh / 2;  // the uncovered picture
     Mouse(FL_PUSH, x, y);
-    EXPECT_TRUE(r.ButtonDown[0]);
-    EXPECT_EQ(r.DownPos[0].x, x);
-    EXPECT_EQ(r.DownPos[0].y, y);
+    EXPECT_TRUE(r.ButtonDown[CGLR::kLeft]);
+    EXPECT_EQ(r.DownPos[CGLR::kLeft].x, x);
+    EXPECT_EQ(r.DownPos[CGLR::kLeft].y, y);
     Mouse(FL_RELEASE, x + 3, y);
-    EXPECT_FALSE(r.ButtonDown[0]);
-    EXPECT_EQ(r.DragDelta[0].x, 3);
+    EXPECT_FALSE(r.ButtonDown[CGLR::kLeft]);
+    EXPECT_EQ(r.DragDelta[CGLR::kLeft].x, 3);
 
     form->pHelp->SetVisible(false);  // a hidden panel uncovers the picture
     Mouse(FL_PUSH, overHelp[0], overHelp[1]);
-    EXPECT_TRUE(r.ButtonDown[0]);
+    EXPECT_TRUE(r.ButtonDown[CGLR::kLeft]);
     Mouse(FL_RELEASE, overHelp[0], overHelp[1]);
 }
 
@@ -181,17 +181,17 @@ TEST_F(RenderFormTest, FocusLossReleasesEveryHeldKeyAndButton) {
     SendMouse(forms::fltk::Window(*form), FL_PUSH, x, y,
               FL_LEFT_MOUSE);  // with the right held: the middle slot
     SendMouse(forms::fltk::Window(*form), FL_DRAG, x + 7, y, FL_LEFT_MOUSE);
-    ASSERT_TRUE(r.Keys['W'] && r.Keys['A'] && r.ButtonDown[1] && r.ButtonDown[2]);
-    ASSERT_FALSE(r.ButtonDown[3]);
+    ASSERT_TRUE(r.Keys['W'] && r.Keys['A'] && r.ButtonDown[CGLR::kRight] && r.ButtonDown[CGLR::kMiddle]);
+    ASSERT_FALSE(r.ButtonDown[CGLR::kNoButton]);
 
     Fl::handle(FL_UNFOCUS, forms::fltk::Window(*form));
     EXPECT_FALSE(r.Keys['W']);
     EXPECT_FALSE(r.Keys['A']);
-    for (int slot = 0; slot < 3; ++slot) {
+    for (int slot = CGLR::kLeft; slot < CGLR::kNoButton; ++slot) {
         EXPECT_FALSE(r.ButtonDown[slot]) << slot;
         EXPECT_EQ(r.DragDelta[slot].x, 0) << slot;  // no turn left waiting for the camera
     }
-    EXPECT_TRUE(r.ButtonDown[3]);
+    EXPECT_TRUE(r.ButtonDown[CGLR::kNoButton]);
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ endfunction()
 function(dunrel_wine_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LINK;ARGS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/support)
+  # The tests of the Win32 halves see what the halves share, and the form layer's own headers.
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/support ${PROJECT_SOURCE_DIR}/src/os_services/win32/toolkit
+                                             ${PROJECT_SOURCE_DIR}/src/forms/internal)
   target_link_libraries(${name} PRIVATE ${T_LINK} GTest::gtest_main GTest::gmock)
   wine_entry(${name} ${name} ARGS ${T_ARGS})
 endfunction()

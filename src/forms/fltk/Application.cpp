@@ -13,6 +13,9 @@
 // with the display, and the local one reads the locale's whole compose table
 // and asks the server for a font set, some 15 ms of the start; refused here,
 // FLTK reads keys with XLookupString, which gives every key the program uses.
+#if !DUNREL_FLTK_CHECKED
+#error "Re-check that FLTK still opens its input method with XOpenIM and reads keys without one"
+#endif
 extern "C" XIM XOpenIM(Display*, XrmDatabase, char*, char*) { return nullptr; }
 
 namespace forms {
@@ -23,16 +26,6 @@ void TApplication::SetIcon(const unsigned char* png, std::size_t size) {
     // FLTK turns the picture into the window property at once.
     Fl_PNG_Image icon(nullptr, png, static_cast<int>(size));
     if (icon.w() > 0 && icon.h() > 0) Fl_Window::default_icon(&icon);
-}
-
-void TApplication::Run() {
-    TForm* main = MainForm();
-    if (!main) return;
-    if (!main->CloseRequested()) {
-        if (!fltk::Window(*main)->shown()) main->Show();
-        while (!main->CloseRequested() && fltk::Window(*main)->shown()) Fl::wait();
-    }
-    DestroyForms();
 }
 
 }  // namespace forms

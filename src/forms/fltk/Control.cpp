@@ -52,37 +52,19 @@ TControl::~TControl() {
     delete native_->widget;
 }
 
-// A control's coordinates start at its parent's client area, or at the
-// screen's corner, and are scaled as the parent lays out its children.
-int TControl::Left() const {
-    int origin = parent_ ? parent_->ClientOriginX() : 0;
-    return Unscaled(native_->widget->x() - origin, parent_ ? parent_->ChildScaleX() : DisplayScale());
-}
-
-int TControl::Top() const {
-    int origin = parent_ ? parent_->ClientOriginY() : 0;
-    return Unscaled(native_->widget->y() - origin, parent_ ? parent_->ChildScaleY() : DisplayScale());
-}
-
-int TControl::Width() const {
-    int origin = parent_ ? parent_->ClientOriginX() : 0;
-    return Unscaled(native_->widget->x() + native_->widget->w() - origin,
-                    parent_ ? parent_->ChildScaleX() : DisplayScale()) -
-           Left();
-}
-
-int TControl::Height() const {
-    int origin = parent_ ? parent_->ClientOriginY() : 0;
-    return Unscaled(native_->widget->y() + native_->widget->h() - origin,
-                    parent_ ? parent_->ChildScaleY() : DisplayScale()) -
-           Top();
+void TControl::NativeBounds(int& x, int& y, int& w, int& h) const {
+    const Fl_Widget* widget = native_->widget;
+    x = widget->x() - (parent_ ? parent_->ClientOriginX() : 0);
+    y = widget->y() - (parent_ ? parent_->ClientOriginY() : 0);
+    w = widget->w();
+    h = widget->h();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     int ox = parent_ ? parent_->ClientOriginX() : 0;
     int oy = parent_ ? parent_->ClientOriginY() : 0;
-    double sx = parent_ ? parent_->ChildScaleX() : DisplayScale();
-    double sy = parent_ ? parent_->ChildScaleY() : DisplayScale();
+    double sx = ScaleX();
+    double sy = ScaleY();
     int w = ScaledLength(left, width, sx), h = ScaledLength(top, height, sy);
     bool resized = w != native_->widget->w() || h != native_->widget->h();
     native_->widget->resize(ox + Scaled(left, sx), oy + Scaled(top, sy), w, h);

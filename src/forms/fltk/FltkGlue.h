@@ -16,6 +16,14 @@
 
 class Fl_Window;
 
+// The FLTK releases whose internals this half was checked against: 1.3.8
+// (Debian 12) and 1.3.11 (Debian 13), whose headers and library agree on
+// what the half relies on. Each use of a protected member, an overridden
+// library function or a copied internal table fences itself with this
+// check, which stops the build on another release until that use is
+// checked again and the range widened.
+#define DUNREL_FLTK_CHECKED (FL_API_VERSION >= 10308 && FL_API_VERSION <= 10311)
+
 namespace forms {
 
 class TForm;

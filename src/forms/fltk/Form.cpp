@@ -12,7 +12,7 @@ namespace forms {
 
 class TForm::FormWindow : public Fl_Window {
 public:
-    explicit FormWindow(TForm* owner) : Fl_Window(0, 0, 320, 240), owner_(owner) {
+    explicit FormWindow(TForm* owner) : Fl_Window(0, 0, kFormSize.width, kFormSize.height), owner_(owner) {
         end();
         resizable(nullptr);
         box(FL_NO_BOX);

@@ -13,7 +13,7 @@ namespace {
 // its left edge, where the design put it.
 class LabelBox : public Fl_Box {
 public:
-    LabelBox() : Fl_Box(0, 0, 65, 13) {}
+    LabelBox() : Fl_Box(0, 0, kLabelSize.width, kLabelSize.height) {}
     void draw() override {
         draw_box();
         draw_label(x(), y(), w(), h());
@@ -28,26 +28,19 @@ TLabel::TLabel(TControl* parent) : TControl(parent, fltk::Native(new LabelBox())
     StyleChanged();
 }
 
-void TLabel::SetCaption(std::string_view caption) {
-    caption_ = caption;
-    fltk::Widget(*this)->copy_label(caption_.c_str());
-    AutoSize();
+void TLabel::ShowCaption() { fltk::Widget(*this)->copy_label(caption_.c_str()); }
+
+// FLTK measures an empty label as nothing: the line height comes from a blank.
+void TLabel::MeasureCaption(int& width, int& lineHeight) {
+    Fl_Widget* widget = fltk::Widget(*this);
+    int height = 0, spaceWidth = 0;
+    if (!caption_.empty()) widget->measure_label(width, height);
+    widget->copy_label(" ");
+    widget->measure_label(spaceWidth, lineHeight);
+    widget->copy_label(caption_.c_str());
 }
 
-void TLabel::StyleChanged() {
-    TControl::StyleChanged();
-    AutoSize();
-}
-
-void TLabel::AutoSize() {
-    // The height is the font's line height, also for an empty caption.
-    int width = 0, height = 0, spaceWidth = 0;
-    if (!caption_.empty()) fltk::Widget(*this)->measure_label(width, height);
-    fltk::Widget(*this)->copy_label(" ");
-    fltk::Widget(*this)->measure_label(spaceWidth, height);
-    fltk::Widget(*this)->copy_label(caption_.c_str());
-    // Sized in the device's pixels, as measured: a design size rounded
-    // back could cut the text's last pixel.
+void TLabel::SetNativeSize(int width, int height) {
     fltk::Widget(*this)->size(width, height);
     fltk::Widget(*this)->redraw();
     if (Parent()) fltk::Widget(*Parent())->redraw();

@@ -2,6 +2,7 @@
 #include "MainLoop.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Window.H>
 
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "FltkGlue.h"
+#include "Form.h"
 #include "Thread.h"
 
 namespace forms {
@@ -52,6 +55,17 @@ void PrepareMainLoop() {
     Fl::lock();
     Fl::fatal = Fatal;
     Fl::error = Error;
+}
+
+void ShowMainForm(TForm& main) {
+    if (!fltk::Window(main)->shown()) main.Show();
+}
+
+// Fl::wait runs the handlers of other threads' wake-ups too.
+bool PumpEvents(TForm& main) {
+    if (!fltk::Window(main)->shown()) return false;
+    Fl::wait();
+    return true;
 }
 
 std::string ProgramName() { return program_invocation_short_name; }

@@ -19,7 +19,7 @@ namespace {
 // the memo run past its edge, and the wheel goes to the enclosing box.
 class MemoDisplay : public Fl_Text_Display {
 public:
-    MemoDisplay() : Fl_Text_Display(0, 0, 185, 89) {
+    MemoDisplay() : Fl_Text_Display(0, 0, kMemoSize.width, kMemoSize.height) {
         end();
         box(FL_FLAT_BOX);
         scrollbar_width(0);
@@ -35,6 +35,9 @@ public:
         // FLTK takes the line pitch from the font; the dialog face's is its
         // bitmap cell, scaled, which the font drawn at the scaled size only
         // comes near. Rows that follow the pitch then stay on their lines.
+#if !DUNREL_FLTK_CHECKED
+#error "Re-check that Fl_Text_Display still takes its line pitch from the protected mMaxsize, set in resize()"
+#endif
         if (pitch > 0) mMaxsize = pitch;
         if (wrap_ && w - 1 != wrapWidth_) SetWrap(true);
     }

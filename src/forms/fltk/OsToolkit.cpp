@@ -12,6 +12,7 @@
 #include <iterator>
 #include <vector>
 
+#include "MainLoop.h"
 #include "OsX11.h"
 
 namespace forms {
@@ -28,6 +29,9 @@ void Silent(const char*, ...) {}
 // FLTK interns these atoms one by one while it opens the display, a round
 // trip to the server each. Asked for together they take one, and Xlib then
 // answers FLTK's own requests from its atom cache.
+#if !DUNREL_FLTK_CHECKED
+#error "Re-check this list against the atoms fl_open_display interns (src/Fl_x.cxx)"
+#endif
 void InternAtoms(Display* display) {
     static const char* const names[] = {
         "WM_DELETE_WINDOW", "WM_PROTOCOLS", "_MOTIF_WM_HINTS", "TARGETS", "CLIPBOARD", "TIMESTAMP",
@@ -95,14 +99,13 @@ public:
     bool IsFullScreen(os::ToolkitWindow* window) override { return Of(window)->fullscreen_active(); }
 };
 
-// Shared before any code of the program runs, so before anything opens the display.
-const bool shared = [] {
+}  // namespace
+
+// Shared before anything opens the display: the OS layer opens FLTK's.
+void RegisterToolkit() {
     static Fltk fltk;
     os::UseToolkit(fltk);
-    return true;
-}();
-
-}  // namespace
+}
 
 os::HWND fltk::NativeHandle(Fl_Window* window, int command) {
     return os::WindowHandle(Shared(window), command);

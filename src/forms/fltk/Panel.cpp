@@ -14,7 +14,9 @@ namespace forms {
 // cost.
 class TPanel::Window : public Fl_Double_Window {
 public:
-    Window() : Fl_Double_Window(0, 0, 185, 41), caption(kBevel, kBevel, 185 - 2 * kBevel, 41 - 2 * kBevel) {
+    Window()
+        : Fl_Double_Window(0, 0, kPanelSize.width, kPanelSize.height),
+          caption(kBevel, kBevel, kPanelSize.width - 2 * kBevel, kPanelSize.height - 2 * kBevel) {
         end();
         resizable(nullptr);
         box(fltk::RaisedBox());

@@ -12,7 +12,8 @@ namespace forms {
 
 class TScrollBar::Bar : public Fl_Scrollbar {
 public:
-    explicit Bar(TScrollBar* owner) : Fl_Scrollbar(0, 0, 121, 16), owner_(owner) {
+    explicit Bar(TScrollBar* owner)
+        : Fl_Scrollbar(0, 0, kScrollBarSize.width, kScrollBarSize.height), owner_(owner) {
         type(FL_HORIZONTAL);
         step(1);
         callback([](Fl_Widget* w, void*) {

@@ -14,7 +14,7 @@ namespace forms {
 
 class TScrollBox::Area : public Fl_Scroll {
 public:
-    Area() : Fl_Scroll(0, 0, 185, 41) {
+    Area() : Fl_Scroll(0, 0, kScrollBoxSize.width, kScrollBoxSize.height) {
         end();
         resizable(nullptr);
         box(FL_NO_BOX);

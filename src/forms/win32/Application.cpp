@@ -14,19 +14,4 @@ void TApplication::SetIcon(const unsigned char* png, std::size_t size) {
     if (icon) win32::SetFormIcon(icon);
 }
 
-void TApplication::Run() {
-    TForm* main = MainForm();
-    if (!main) return;
-    if (!main->CloseRequested()) {
-        if (!main->Visible()) main->Show();
-        MSG message;
-        while (!main->CloseRequested() && GetMessageA(&message, nullptr, 0, 0) > 0) {
-            if (win32::PreviewKey(message)) continue;
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-    }
-    DestroyForms();
-}
-
 }  // namespace forms

@@ -68,49 +68,25 @@ TControl::~TControl() {
     if (parent_ && parent_->native_->childrenChanged) parent_->native_->childrenChanged();
 }
 
-// A form's coordinates are the screen's, its size its client area's; any
-// other control's are its window's in its parent's client area, scaled as
-// the parent lays out its children.
-int TControl::Left() const {
-    if (!parent_) {
-        RECT r;
-        GetWindowRect(native_->hwnd, &r);
-        return Unscaled(r.left, DisplayScale());
-    }
-    return Unscaled(win32::PositionInParent(native_->hwnd).x - parent_->ClientOriginX(),
-                    parent_->ChildScaleX());
-}
-
-int TControl::Top() const {
-    if (!parent_) {
-        RECT r;
-        GetWindowRect(native_->hwnd, &r);
-        return Unscaled(r.top, DisplayScale());
-    }
-    return Unscaled(win32::PositionInParent(native_->hwnd).y - parent_->ClientOriginY(),
-                    parent_->ChildScaleY());
-}
-
-int TControl::Width() const {
+// A form's position is its frame's on the screen, its size its client
+// area's; any other control's is its window's in its parent's client area.
+void TControl::NativeBounds(int& x, int& y, int& w, int& h) const {
     RECT r;
     if (!parent_) {
+        GetWindowRect(native_->hwnd, &r);
+        x = r.left;
+        y = r.top;
         GetClientRect(native_->hwnd, &r);
-        return Unscaled(r.right, DisplayScale());
+        w = r.right;
+        h = r.bottom;
+        return;
     }
+    POINT position = win32::PositionInParent(native_->hwnd);
     GetWindowRect(native_->hwnd, &r);
-    int left = win32::PositionInParent(native_->hwnd).x - parent_->ClientOriginX();
-    return Unscaled(left + r.right - r.left, parent_->ChildScaleX()) - Unscaled(left, parent_->ChildScaleX());
-}
-
-int TControl::Height() const {
-    RECT r;
-    if (!parent_) {
-        GetClientRect(native_->hwnd, &r);
-        return Unscaled(r.bottom, DisplayScale());
-    }
-    GetWindowRect(native_->hwnd, &r);
-    int top = win32::PositionInParent(native_->hwnd).y - parent_->ClientOriginY();
-    return Unscaled(top + r.bottom - r.top, parent_->ChildScaleY()) - Unscaled(top, parent_->ChildScaleY());
+    x = position.x - parent_->ClientOriginX();
+    y = position.y - parent_->ClientOriginY();
+    w = r.right - r.left;
+    h = r.bottom - r.top;
 }
 
 // A moved child repaints instead of having its pixels copied. Under Wine 8
@@ -121,8 +97,8 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     bool resized = width != Width() || height != Height();
     width = std::max(width, 0);
     height = std::max(height, 0);
-    double sx = parent_ ? parent_->ChildScaleX() : DisplayScale();
-    double sy = parent_ ? parent_->ChildScaleY() : DisplayScale();
+    double sx = ScaleX();
+    double sy = ScaleY();
     int x = Scaled(left, sx), y = Scaled(top, sy);
     int w = ScaledLength(left, width, sx), h = ScaledLength(top, height, sy);
     if (parent_) {

@@ -160,7 +160,7 @@ private:
 
 TForm::TForm()
     : TControl(nullptr, win32::Native(win32::FormClass(),
-                                      WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 320, 240)) {
+                                      WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, kFormSize)) {
     auto window = std::make_unique<FormWindow>(this);
     FormWindow* self = window.get();
     NativeControl& n = Native();

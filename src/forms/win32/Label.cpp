@@ -5,23 +5,14 @@
 
 namespace forms {
 
-TLabel::TLabel(TControl* parent) : TControl(parent, win32::Native("STATIC", SS_LEFT | SS_NOPREFIX, 65, 13)) {
+TLabel::TLabel(TControl* parent)
+    : TControl(parent, win32::Native("STATIC", SS_LEFT | SS_NOPREFIX, kLabelSize)) {
     StyleChanged();
 }
 
-void TLabel::SetCaption(std::string_view caption) {
-    caption_ = caption;
-    SetWindowTextA(Native().hwnd, caption_.c_str());
-    AutoSize();
-}
+void TLabel::ShowCaption() { SetWindowTextA(Native().hwnd, caption_.c_str()); }
 
-void TLabel::StyleChanged() {
-    TControl::StyleChanged();
-    AutoSize();
-}
-
-void TLabel::AutoSize() {
-    // The height is the font's line height, also for an empty caption.
+void TLabel::MeasureCaption(int& width, int& lineHeight) {
     HDC dc = GetDC(Native().hwnd);
     HGDIOBJ old = SelectObject(dc, Native().font);
     SIZE extent{};
@@ -30,9 +21,12 @@ void TLabel::AutoSize() {
     GetTextMetricsA(dc, &metrics);
     SelectObject(dc, old);
     ReleaseDC(Native().hwnd, dc);
-    // Sized in the device's pixels, as measured: a design size rounded
-    // back could cut the text's last pixel.
-    SetWindowPos(Native().hwnd, nullptr, 0, 0, caption_.empty() ? 0 : extent.cx, metrics.tmHeight,
+    width = extent.cx;
+    lineHeight = metrics.tmHeight;
+}
+
+void TLabel::SetNativeSize(int width, int height) {
+    SetWindowPos(Native().hwnd, nullptr, 0, 0, width, height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     if (Parent() && Parent()->Native().childrenChanged) Parent()->Native().childrenChanged();
 }

@@ -5,6 +5,7 @@
 
 #include <atomic>
 
+#include "Form.h"
 #include "Thread.h"
 #include "Win32Glue.h"
 
@@ -40,6 +41,24 @@ HWND win32::MessageWindow() {
 
 // Other threads' synchronous calls wake the loop through the window.
 void PrepareMainLoop() { win32::MessageWindow(); }
+
+void ShowMainForm(TForm& main) {
+    if (!main.Visible()) main.Show();
+}
+
+// The message window's procedure runs other threads' synchronised calls.
+bool PumpEvents(TForm&) {
+    MSG message;
+    if (GetMessageA(&message, nullptr, 0, 0) <= 0) return false;
+    if (!win32::PreviewKey(message)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return true;
+}
+
+// Win32 windows need nothing of the OS layer before they are made.
+void RegisterToolkit() {}
 
 std::string ProgramName() {
     char path[MAX_PATH] = {};

@@ -104,7 +104,7 @@ private:
 };
 
 TMemo::TMemo(TControl* parent)
-    : TControl(parent, win32::Native("EDIT", EditStyle(true), 185, 89)),
+    : TControl(parent, win32::Native("EDIT", EditStyle(true), kMemoSize)),
       lines_(std::make_unique<MemoLines>(this)) {
     Unlimit(Native().hwnd);
     Native().handler = [this](UINT message, WPARAM w, LPARAM l, LRESULT& result) {

@@ -31,7 +31,7 @@ public:
 };
 
 TPanel::TPanel(TControl* parent)
-    : TControl(parent, win32::Native(win32::ContainerClass(), WS_CLIPCHILDREN, 185, 41)) {
+    : TControl(parent, win32::Native(win32::ContainerClass(), WS_CLIPCHILDREN, kPanelSize)) {
     Native().handler = [this](UINT message, WPARAM w, LPARAM, LRESULT& result) {
         if (message == WM_PAINT) {
             PAINTSTRUCT ps;

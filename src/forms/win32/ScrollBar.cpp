@@ -26,7 +26,8 @@ public:
     }
 };
 
-TScrollBar::TScrollBar(TControl* parent) : TControl(parent, win32::Native("SCROLLBAR", SBS_HORZ, 121, 16)) {
+TScrollBar::TScrollBar(TControl* parent)
+    : TControl(parent, win32::Native("SCROLLBAR", SBS_HORZ, kScrollBarSize)) {
     Native().handler = [this](UINT message, WPARAM w, LPARAM, LRESULT& result) {
         if (message == WM_HSCROLL) {
             result = 0;

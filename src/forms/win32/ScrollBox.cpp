@@ -125,7 +125,7 @@ private:
 };
 
 TScrollBox::TScrollBox(TControl* parent)
-    : TControl(parent, win32::Native(win32::ContainerClass(), WS_CLIPCHILDREN | WS_VSCROLL, 185, 41)) {
+    : TControl(parent, win32::Native(win32::ContainerClass(), WS_CLIPCHILDREN | WS_VSCROLL, kScrollBoxSize)) {
     auto area = std::make_unique<Area>(this);
     Area* self = area.get();
     NativeControl& n = Native();

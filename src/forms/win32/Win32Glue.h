@@ -58,12 +58,12 @@ struct NativeControl {
 
 namespace win32 {
 
-inline std::unique_ptr<NativeControl> Native(const char* className, DWORD style, int width, int height) {
+inline std::unique_ptr<NativeControl> Native(const char* className, DWORD style, TDefaultSize size) {
     auto native = std::make_unique<NativeControl>();
     native->className = className;
     native->style = style;
-    native->width = width;
-    native->height = height;
+    native->width = size.width;
+    native->height = size.height;
     return native;
 }
 inline HWND Window(const TControl& control) { return control.Native().hwnd; }

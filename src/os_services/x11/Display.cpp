@@ -135,22 +135,6 @@ int ProgramErrors(Display* display, XErrorEvent* event) {
     _exit(1);
 }
 
-// Xlib's handlers are the process's, not a display's: set before any code
-// opens the display, whoever opens it, the connection's loss is the
-// program's one line from the first request on.
-struct Handlers {
-    Handlers() {
-        XSetIOErrorHandler(ConnectionLost);
-        XSetErrorHandler(ProgramErrors);
-        InstallFaultHandler();
-        // Xlib writes to its socket without MSG_NOSIGNAL: a write after the
-        // server went would end the program on SIGPIPE without a word.
-        // Ignored, the write fails and Xlib reports the loss as above.
-        signal(SIGPIPE, SIG_IGN);
-    }
-};
-const Handlers handlers;
-
 // What the program watches on the display, once, whoever opened it. The
 // toolkit, opening the display itself, may set handlers of its own: ours come back.
 void Watch(Display* display) {
@@ -175,6 +159,19 @@ void KeepResourceDatabase(Display* display) {
 }
 
 }  // namespace
+
+// Xlib's handlers are the process's, not a display's: set before any code
+// opens the display, whoever opens it, the connection's loss is the
+// program's one line from the first request on.
+void InstallProcessHandlers() {
+    XSetIOErrorHandler(ConnectionLost);
+    XSetErrorHandler(ProgramErrors);
+    InstallFaultHandler();
+    // Xlib writes to its socket without MSG_NOSIGNAL: a write after the
+    // server went would end the program on SIGPIPE without a word.
+    // Ignored, the write fails and Xlib reports the loss as above.
+    signal(SIGPIPE, SIG_IGN);
+}
 
 void UseToolkit(Toolkit& shared) { toolkit = &shared; }
 

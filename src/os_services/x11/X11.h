@@ -84,6 +84,10 @@ Display* ConnectToDisplay();
 // ErrorNoDisplay when no X server can be reached.
 Display* OpenDisplay();
 
+// Xlib's error and I/O error handlers, the fault handlers that tell a lost
+// server from a crash, and SIGPIPE ignored; part of SetupProcess.
+void InstallProcessHandlers();
+
 // The toolkit that makes the program's windows; null while none shares.
 Toolkit* SharedToolkit();
 

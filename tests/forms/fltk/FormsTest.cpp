@@ -449,4 +449,30 @@ TEST_F(Forms, AnExceptionInOnCreateIsShownInTheErrorBoxAndTheFormStays) {
     EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
+// ---- the loop as a step ---------------------------------------------------------
+
+struct StepForm : TForm {
+    StepForm() { OnDestroy = TNotifyEvent::Bind<&StepForm::Destroy>(this); }
+    void Destroy(TObject*) { destroyed = true; }
+    static inline bool destroyed = false;
+};
+
+// What a host that owns the loop calls: each step handles what came, and the
+// step after the main form's close ends the forms and says so, as every
+// later one does.
+TEST_F(Forms, HandleMessageStepsTheLoopUntilTheMainFormHasClosed) {
+    StepForm* form = nullptr;
+    StepForm::destroyed = false;
+    Application->CreateForm(form);
+    form->Show();
+    // A wake-up, as the render thread's hand-overs come: the step that runs it returns.
+    Fl::awake([](void* f) { static_cast<TForm*>(f)->Close(); }, form);
+    int steps = 0;
+    while (Application->HandleMessage()) ++steps;
+    EXPECT_GT(steps, 0);
+    EXPECT_TRUE(StepForm::destroyed);
+    EXPECT_EQ(Application->MainForm(), nullptr);
+    EXPECT_FALSE(Application->HandleMessage());
+}
+
 }  // namespace
