@@ -8,7 +8,7 @@ CMAKE_BUILD = cmake --build $(1) -j $(JOBS)
 # configure(folder, build type, tests ON/OFF, more options...)
 CONFIGURE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=$(2) -DBUILD_TESTING=$(3) -DDUNREL_WERROR=$(WERROR) $(4) >/dev/null
 
-.PHONY: deps test-deps build run test test-asan test-tsan package bench bench-figures soak kills windows-deps windows package-windows test-windows format check-format clean
+.PHONY: deps test-deps build run test test-asan test-tsan package bench bench-figures soak kills windows-deps windows package-windows test-windows web run-web test-web bench-web format check-format bench-windows clean
 
 # Everything make run, make test and make package need, in one trip to root.
 deps:
@@ -136,6 +136,48 @@ test-windows: windows-deps
 	@$(call CMAKE_BUILD,build-windows)
 	@cd build-windows && ctest --output-on-failure -j $(JOBS)
 
+# Figures only: from a click on a light bar to its new thumb and rewritten
+# line on screen, dunrel.exe under Wine in a prefix of its own.
+bench-windows: windows-deps
+	@$(call CONFIGURE,build-windows,Release,ON,$(WINDOWS_TOOLCHAIN))
+	@$(call CMAKE_BUILD,build-windows) --target dunrel WindowProbe
+	@tests/win32/make-wine-prefix.sh $(CURDIR)/build-windows/bench-prefix
+	@WINEPREFIX=$(CURDIR)/build-windows/bench-prefix PYTHONDONTWRITEBYTECODE=1 python3 bench/wine_bar_click.py \
+	  build-windows/dunrel.exe build-windows/tests/WindowProbe.exe
+
+# The page: build-web/, a static folder (index.html, dunrel.js, dunrel.wasm,
+# its icon and fonts) that any web server serves as it is. Emscripten's own
+# build tree is build-emscripten/.
+WEB_CONFIGURE = emcmake cmake -S . -B build-emscripten -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$(1) \
+  -DDUNREL_WERROR=$(WERROR) -DDUNREL_WEB_SITE=$(CURDIR)/build-web >/dev/null
+
+web:
+	@scripts/check-emscripten.sh web
+	@$(call WEB_CONFIGURE,OFF)
+	@$(call CMAKE_BUILD,build-emscripten) --target dunrel
+	@ls build-web/index.html
+
+run-web: web
+	@python3 scripts/serve-web.py build-web
+
+# The page's tests in a real headless Chromium, driven through WebDriver.
+test-web:
+	@scripts/check-emscripten.sh web browser
+	@$(call WEB_CONFIGURE,ON)
+	@$(call CMAKE_BUILD,build-emscripten) --target dunrel
+	@cd build-emscripten && ctest --output-on-failure
+
+# Figures only, nothing asserted: the page in headless Chromium beside the
+# Linux program under llvmpipe on a private display.
+bench-web:
+	@scripts/check-emscripten.sh web browser
+	@scripts/install-deps.sh test
+	@$(call WEB_CONFIGURE,OFF)
+	@$(call CMAKE_BUILD,build-emscripten) --target dunrel
+	@$(call CONFIGURE,build-test,Release,ON)
+	@$(call CMAKE_BUILD,build-test) --target dunrel_bench
+	@scripts/with-xvfb.sh -s 1280x1024x24 -- python3 bench/web_bench.py build-web build-test/bench/dunrel_bench
+
 # The sources held to .clang-format by one pinned clang-format.
 format:
 	@scripts/install-deps.sh format
@@ -146,4 +188,4 @@ check-format:
 	@scripts/check-format.sh
 
 clean:
-	rm -rf build build-test build-asan build-tsan build-windows
+	rm -rf build build-test build-asan build-tsan build-windows build-emscripten build-web

@@ -6,7 +6,9 @@
 # make package; on Debian 13 make windows and make test-windows (Wine 10)
 # first, then make run, make package and make test. The two releases run side
 # by side. Each release's .deb goes into a fresh root of that release, and the
-# installed program is started from PATH and quit with Q.
+# installed program is started from PATH and quit with Q. A third Debian 13
+# root builds the page (make web, make run-web) and tests it in Chromium
+# beside them; Debian 12 builds and serves the page with its own Emscripten.
 #   fresh-roots.sh [FIGURES]   also writes the figures of packages and sizes to FIGURES
 set -euo pipefail
 figures_out=${1:-/dev/null}
@@ -163,11 +165,42 @@ install_deb() {
   "$repo/.ci/check-package.sh" "$work/$1" "$work/$2"
 }
 
+# make web and make run-web on Debian 12, with its Emscripten 3.1.6.
+web_on_debian12() {
+  step "make web on root debian12"
+  in_root debian12 'cd /root/dunrel && make web'
+  snapshot debian12 "make web"
+  step "make run-web on root debian12"
+  in_root debian12 'cd /root/dunrel && .ci/check-run-web.sh'
+}
+
+# The page on a root of its own: make web and make run-web as a new user
+# meets them, then the page's tests in Chromium, and the browser's picture
+# against Mesa's.
+web13() {
+  step "make web on root web13"
+  in_root web13 'cd /root/dunrel && make web'
+  snapshot web13 "make web"
+  step "make run-web on root web13"
+  in_root web13 'cd /root/dunrel && .ci/check-run-web.sh'
+  step "make test-web on root web13"
+  in_root web13 'cd /root/dunrel && make test-web'
+  snapshot web13 "make test-web"
+  skipped web13 build-emscripten
+  step "the browser's picture against Mesa's on root web13"
+  in_root web13 'cd /root/dunrel && scripts/install-deps.sh test >/dev/null &&
+    cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DDUNREL_WERROR=ON >/dev/null &&
+    cmake --build build-test -j "$JOBS" --target dunrel_scene_capture test_web_gl >/dev/null &&
+    cd build-test && ctest --output-on-failure -R "^(web_picture|os_services/web)$"'
+  skipped web13 build-test
+}
+
 debian12() {
   make_test debian12
   make_run debian12
   make_package debian12
   install_deb debian12 install12
+  web_on_debian12
 }
 
 debian13() {
@@ -179,28 +212,29 @@ debian13() {
 }
 
 # The four roots are made at once: that is mostly downloading and unpacking.
-step "debootstrap --variant=minbase from $mirror: bookworm roots debian12 (make, git) and install12, trixie roots debian13 (make, git) and install13"
+step "debootstrap --variant=minbase from $mirror: bookworm roots debian12 (make, git) and install12, trixie roots debian13 and web13 (make, git) and install13"
 pids=()
 make_root debian12 bookworm --include=make,git & pids+=($!)
 make_root install12 bookworm & pids+=($!)
 make_root debian13 trixie --include=make,git & pids+=($!)
 make_root install13 trixie & pids+=($!)
+make_root web13 trixie --include=make,git & pids+=($!)
 failed=0
 for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
 ((failed == 0)) || exit 1
 
 commit=$(git -C "$repo" rev-parse HEAD)
-for name in debian12 debian13; do
+for name in debian12 debian13 web13; do
   enter_root $name
   git clone -q --no-checkout "$repo" "$work/$name/root/dunrel"
   git -C "$work/$name/root/dunrel" checkout -q --detach "$commit"
 done
 enter_root install12
 enter_root install13
-for name in debian12 install12 debian13 install13; do snapshot $name "debootstrap"; done
+for name in debian12 install12 debian13 install13 web13; do snapshot $name "debootstrap"; done
 
 # The two releases side by side, each into a log of its own, shown when it ends.
-releases=(debian12 debian13)
+releases=(debian12 debian13 web13)
 pids=()
 for release in "${releases[@]}"; do
   step "root $release starts; its log: $work/$release.run.log"
@@ -216,5 +250,5 @@ if ((${#failed[@]})); then
   echo "fresh-roots: failed on root ${failed[*]}" >&2
   exit 1
 fi
-"$repo/.ci/figures.sh" "$work" debian12 install12 debian13 install13 | tee "$figures_out"
+"$repo/.ci/figures.sh" "$work" debian12 install12 debian13 install13 web13 | tee "$figures_out"
 step "fresh roots passed"

@@ -2,7 +2,7 @@
 # Chooses the build's platform from the table in Platforms.cmake and sets
 # DUNREL_<FIELD> for each of its fields, and DUNREL_PLATFORM for its name.
 set(dunrel_platform_fields OS FORMS FORMS_NO_TOOLKIT OS_LINK FORMS_LINK OPENGL_DEFINITIONS DEFINITIONS SETUP CATALOGS
-                           EXECUTABLE PROGRAM TESTS TEST_DISPLAY INSTALL BENCH
+                           EXECUTABLE PROGRAM TESTS TEST_DISPLAY INSTALL BENCH HOST_TESTS
                            PLATFORM_PATTERN TOOLKIT_PATTERN)
 
 # DUNREL_HALVES: the folder names of every entry's halves, for the check

@@ -20,6 +20,9 @@
 #   TEST_DISPLAY the command that runs a test on a private display
 #   INSTALL      scripts for the platform's install and package
 #   BENCH        the benchmarks' folder, where there are any
+#   HOST_TESTS   scripts that add to the host's suite the tests of another
+#                platform's parts this host can check (the browser's OpenGL
+#                against Mesa)
 #   PLATFORM_PATTERN  a regex of the platform's own headers and libraries,
 #                which only the halves use; the layers test checks it
 #   TOOLKIT_PATTERN   the same for the form layer's toolkit, which the OS
@@ -39,6 +42,7 @@ dunrel_platform(linux
   TEST_DISPLAY scripts/with-xvfb.sh
   INSTALL packaging/Install.cmake packaging/DebianPackage.cmake
   BENCH bench
+  HOST_TESTS tests/web/WebGL.cmake
   PLATFORM_PATTERN "/X11/|/FL/|/GL/glx|/fontconfig/|^X11::|^Fontconfig::|^fltk"
   TOOLKIT_PATTERN "/FL/|^fltk")
 
@@ -64,3 +68,14 @@ dunrel_platform(windows
   TESTS tests/win32/WindowsTests.cmake
   PLATFORM_PATTERN "/windows\\.h|^opengl32|^gdi32|^user32"
   TOOLKIT_PATTERN "^user32")
+
+dunrel_platform(web
+  SYSTEM Emscripten
+  OS os_services/web os_services/web/gl
+  FORMS forms/web
+  SETUP cmake/platforms/Web.cmake
+  CATALOGS embedded
+  PROGRAM cmake/platforms/WebPage.cmake
+  TESTS tests/web/WebTests.cmake
+  PLATFORM_PATTERN "/emscripten/|/emscripten\\.h|/GLES|/webgl"
+  TOOLKIT_PATTERN "/emscripten/html5\\.h")

@@ -26,8 +26,6 @@ set(DUNREL_SCREENSHOT_URL "https://dunrel.example/screenshots/dunrel.png"
 configure_file(${packaging}/example.dunrel.Dunrel.metainfo.xml.in ${generated}/example.dunrel.Dunrel.metainfo.xml @ONLY)
 install(FILES ${generated}/example.dunrel.Dunrel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-include(${packaging}/Icons.cmake)
-
 # Debian's machine-readable copyright file, made from the repository's
 # LICENSE: its year and holder, and its text, which DEP-5 calls Expat
 # ("MIT" names several licences there).

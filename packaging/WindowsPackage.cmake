@@ -4,20 +4,15 @@
 # script's template).
 install(TARGETS dunrel RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/packaging/README.txt @ONLY NEWLINE_STYLE CRLF CONTENT
-"Dunrel @PROJECT_VERSION@
-
-Dunrel shows how OpenGL's light parameters act. One borderless window fills
-the screen; behind a few floating panels a rippling, lit surface animates,
-and scroll bars over a short code listing change every parameter of the one
-light while the picture moves.
-
-Run dunrel.exe; it needs nothing else. Keys: W, S, A, D walk (held), a drag
-with the left mouse button turns the view, T goes back to the start view,
-C shows the wire overlay, H, F, N, Z and M show or hide the panels, Q quits.
-
-Dunrel is free software under the MIT licence: see LICENSE.txt.
-")
+# README.txt tells the keys from data/keys.tsv, as README.md's table does.
+find_program(DUNREL_PYTHON3 python3 REQUIRED)
+set(readme_txt ${CMAKE_BINARY_DIR}/packaging/README.txt)
+add_custom_command(OUTPUT ${readme_txt}
+                   COMMAND ${DUNREL_PYTHON3} ${PROJECT_SOURCE_DIR}/scripts/keys.py readme-txt ${readme_txt}
+                           ${PROJECT_VERSION}
+                   DEPENDS ${PROJECT_SOURCE_DIR}/scripts/keys.py ${PROJECT_SOURCE_DIR}/data/keys.tsv VERBATIM)
+add_custom_target(dunrel_readme_txt ALL DEPENDS ${readme_txt})
+add_dependencies(dunrel dunrel_readme_txt)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/README.txt DESTINATION .)
 
 set(CPACK_GENERATOR ZIP NSIS)
@@ -40,5 +35,15 @@ set(CPACK_NSIS_COMPRESSOR lzma)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # For the installer's version resource.
 set(CPACK_DUNREL_COPYRIGHT "${DUNREL_COPYRIGHT}. MIT licence.")
+# The installer's picture on its first and last pages, the size NSIS lays
+# them out for: the program's mark on its own dark ground.
+set(CPACK_DUNREL_WIZARD_BITMAP ${CMAKE_BINARY_DIR}/packaging/wizard.bmp)
+add_custom_command(OUTPUT ${CPACK_DUNREL_WIZARD_BITMAP}
+                   COMMAND ${DUNREL_CONVERT} -size 164x314 xc:#10161f
+                           ${CMAKE_BINARY_DIR}/icons/128x128/dunrel.png -gravity north -geometry +0+64 -composite
+                           BMP3:${CPACK_DUNREL_WIZARD_BITMAP}
+                   DEPENDS ${CMAKE_BINARY_DIR}/icons/128x128/dunrel.png VERBATIM)
+add_custom_target(dunrel_wizard_bitmap ALL DEPENDS ${CPACK_DUNREL_WIZARD_BITMAP})
+add_dependencies(dunrel dunrel_wizard_bitmap)
 set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
 include(CPack)

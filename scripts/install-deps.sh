@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that a command needs, and only those missing.
-#   install-deps.sh [GROUP]...         GROUP: build (the default), headless, test, package, windows, ci, format
+#   install-deps.sh [GROUP]...         GROUP: build (the default), headless, test, package, windows, web, browser, ci, format
 #   install-deps.sh --list [GROUP]...  prints the groups' packages, installs nothing
 # As root it installs them; otherwise through sudo; without sudo it prints one
 # command for root to run, which also covers every other group that make run,
@@ -23,7 +23,7 @@ fi
 # Building the program, and what it loads when it runs: Mesa's drivers and the
 # metric-compatible fonts its panels are laid out for. FLTK's CMake package
 # names fluid, so the build needs it too; gettext compiles and checks the
-# translations.
+# translations; librsvg draws the icon from its SVG.
 build=(
   gcc
   g++
@@ -40,6 +40,7 @@ build=(
   libgl1-mesa-dri
   fonts-liberation
   gettext
+  librsvg2-bin
 )
 # A private display for runs without one: Xvfb, its keyboard maps, input
 # and screenshots.
@@ -96,9 +97,9 @@ package=("${build[@]}" "${package[@]}")
 # The end-to-end cases under Wine are Python, compare pixels with numpy and
 # make their comma locale from the locale sources. The cross-built unit tests
 # build GoogleTest from its sources in /usr/src/googletest; gettext compiles
-# the catalogs built into the program. NSIS makes the installer, ImageMagick
-# (in headless) the program's icon. Under Wine the dialog face comes from
-# fontconfig: Liberation Sans has the Linux half's widths, and URW's Nimbus
+# the catalogs built into the program. NSIS makes the installer, librsvg the
+# icon's images and ImageMagick (in headless) the .ico of them. Under Wine
+# the dialog face comes from fontconfig: Liberation Sans has the Linux half's widths, and URW's Nimbus
 # Sans, a face of the same widths, a 13-pixel line at 9 pixels, which
 # Liberation Sans has at no size. Xvnc is the X server whose size a display
 # mode change alters.
@@ -115,9 +116,31 @@ windows=(
   python3-numpy
   locales
   gettext
+  librsvg2-bin
   tigervnc-standalone-server
 )
 windows=("${windows[@]}" "${headless[@]}")
+# The page: Emscripten (3.1.6 on Debian 12, 3.1.69 on Debian 13; both build
+# it), gettext for the catalog built in, Liberation Sans shipped with the
+# page, and Python to serve it.
+web=(
+  emscripten
+  cmake
+  make
+  gettext
+  fonts-liberation
+  python3
+)
+# The page's tests in a real browser: Chromium driven through WebDriver,
+# screenshots read with Pillow and compared with numpy.
+browser=(
+  chromium
+  chromium-driver
+  python3-selenium
+  python3-numpy
+  python3-pil
+)
+browser=("${web[@]}" "${browser[@]}")
 # What .ci/run needs itself: fresh Debian roots and the validators of the
 # installed desktop entry and metainfo.
 ci=(
@@ -138,7 +161,7 @@ packages_of() {
   packages=()
   for group in "$@"; do
     case "$group" in
-      build | headless | test | package | windows | ci | format) ;;
+      build | headless | test | package | windows | web | browser | ci | format) ;;
       *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
     esac
     declare -n names=$group

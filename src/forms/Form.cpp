@@ -10,9 +10,12 @@ namespace forms {
 
 void TForm::DoCreate() {
     if (OnCreate) {
+        HoldPanels(true);
         try {
             OnCreate(this);
+            HoldPanels(false);
         } catch (const std::exception& e) {
+            HoldPanels(false);  // the error box over the form as it stands
             Application->ShowException(e);
         }
     }

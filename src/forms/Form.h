@@ -66,6 +66,9 @@ private:
     friend class FormWindow;
     void DoCreate();
     void DoDestroy();
+    // While OnCreate lays the panels out none of them paints; released, the
+    // visible ones appear together in their places.
+    void HoldPanels(bool hold);
     // A change of size, from the window system: the aligned controls follow
     // and, once the form is created, OnResize runs.
     void Resized();

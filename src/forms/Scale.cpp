@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <locale>
+#include <sstream>
+#include <version>
 
 namespace forms {
 
@@ -19,6 +22,23 @@ constexpr int kLargestScale = 4;
 
 double scaleInUse = 1;
 
+// The whole text as a number in the "C" locale's form. A standard library
+// that does not offer floating-point from_chars (no __cpp_lib_to_chars)
+// reads it with a stream in the classic locale, kept from taking a leading
+// blank or sign, as from_chars takes none.
+bool ParseNumber(const char* text, const char* end, double& value) {
+#if __cpp_lib_to_chars >= 201611L
+    auto [stop, error] = std::from_chars(text, end, value);
+    return error == std::errc() && stop == end;
+#else
+    if (text == end || *text == '+') return false;
+    std::istringstream in(std::string(text, end));
+    in.imbue(std::locale::classic());
+    in >> std::noskipws >> value;
+    return !in.fail() && in.peek() == std::char_traits<char>::eof();
+#endif
+}
+
 }  // namespace
 
 double ScaleForDpi(double dpi) {
@@ -30,8 +50,7 @@ std::optional<double> ParseScale(const char* text) {
     if (!text) return std::nullopt;
     const char* end = text + std::strlen(text);
     double value = 0;
-    auto [stop, error] = std::from_chars(text, end, value);
-    if (error != std::errc() || stop != end || !(value >= 1 && value <= kLargestScale)) return std::nullopt;
+    if (!ParseNumber(text, end, value) || !(value >= 1 && value <= kLargestScale)) return std::nullopt;
     return Quarters(value);
 }
 

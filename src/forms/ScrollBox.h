@@ -29,6 +29,10 @@ protected:
 
 private:
     class Area;
+    // The half's steps: a line of `design` pixels is `device` pixels high.
+    void UseLineStep(int design, int device);
+    // Back onto a whole line inside the content, after the content changed.
+    void KeepOnLine();
 };
 
 }  // namespace forms

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
+#include <version>
 
 #include "OsServices.h"
 #include "SysUtils.h"
@@ -85,10 +87,29 @@ std::string WithSeparator(std::string_view text) {
     return out;
 }
 
+// A standard library that does not offer floating-point to_chars in full
+// (no __cpp_lib_to_chars) formats with printf, whose numeric locale the
+// program keeps at "C".
 std::string Fixed(double v, int decimals) {
     char buf[400];
+#if __cpp_lib_to_chars >= 201611L
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
     return std::string(buf, end);
+#else
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+#endif
+}
+
+std::string Scientific(double v, int decimals) {
+    char buf[32];
+#if __cpp_lib_to_chars >= 201611L
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, decimals);
+    return std::string(buf, end);
+#else
+    std::snprintf(buf, sizeof buf, "%.*e", decimals, v);
+    return buf;
+#endif
 }
 
 std::size_t IntegerDigits(std::string_view fixed) {
@@ -108,9 +129,7 @@ std::string FormatRate(double fps) {
     text = Fixed(fps, 0);
     if (IntegerDigits(text) <= 3) return WithSeparator(text + ".0");
 
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, fps, std::chars_format::scientific, 2);
-    text.assign(buf, end);
+    text = Scientific(fps, 2);
     text[text.find('e')] = 'E';
     return WithSeparator(text);
 }

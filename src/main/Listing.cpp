@@ -2,8 +2,10 @@
 #include "Listing.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <version>
 
 #include "SceneGrid.h"
 #include "SysUtils.h"
@@ -86,8 +88,15 @@ std::string ShortDecimalText(long double value) {
     // digits out in plain notation ourselves: to_chars' general format would
     // switch to exponents for very small or large values.
     char buf[64];
+#if __cpp_lib_to_chars >= 201611L
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 3);
     std::string_view sci(buf, end - buf);
+#else
+    // Without floating-point to_chars in full (no __cpp_lib_to_chars), printf,
+    // in the "C" numeric locale the program keeps, writes the same form.
+    std::snprintf(buf, sizeof buf, "%.3Le", value);
+    std::string_view sci(buf);
+#endif
     if (sci.find_first_of("0123456789") == std::string_view::npos) return std::string(sci);  // inf or nan
 
     const bool negative = sci.front() == '-';

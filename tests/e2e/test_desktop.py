@@ -76,7 +76,8 @@ class InputUnderWindowManager(Input):
     WINDOW_MANAGER = True
 
 
-ICON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "icons", "dunrel.png")
+# The build's 128-pixel icon, drawn from data/icons/dunrel.svg.
+ICON = os.environ.get("DUNREL_ICON_PNG", "build/icons/128x128/dunrel.png")
 
 
 class Identity(AppTestCase):

@@ -63,6 +63,7 @@ if(TARGET dunrel)
     set_property(TEST installer_resources APPEND PROPERTY FIXTURES_REQUIRED installer)
     wine_entry(wine_installer ${DUNREL_HOST_PYTHON3} ARGS -m unittest -v test_installer
                ENVIRONMENT PYTHONPATH=${wine_e2e} PYTHONDONTWRITEBYTECODE=1 DUNREL_VERSION=${PROJECT_VERSION}
+                           DUNREL_LOCPATH=${DUNREL_LOCALE_DIR}
                            DUNREL_WINDOW_PROBE=$<TARGET_FILE:WindowProbe>
                            DUNREL_INSTALLER=${CMAKE_BINARY_DIR}/installer/dunrel-${PROJECT_VERSION}-win64.exe)
     set_property(TEST wine_installer APPEND PROPERTY FIXTURES_REQUIRED installer)
@@ -109,4 +110,4 @@ set_target_properties(OpenGL_win32 os_services_win32 dunrel_fake_gl PROPERTIES R
 file(GLOB forms_win32_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/forms/*.cpp)
 dunrel_wine_test(forms_win32 SOURCES ${forms_win32_tests} LINK dunrel_forms)
 target_include_directories(forms_win32 PRIVATE ${PROJECT_SOURCE_DIR}/src/forms/win32 ${CMAKE_CURRENT_LIST_DIR}/../support)
-target_compile_definitions(forms_win32 PRIVATE DUNREL_ICON_PNG="${PROJECT_SOURCE_DIR}/data/icons/dunrel.png")
+target_compile_definitions(forms_win32 PRIVATE DUNREL_ICON_PNG="${CMAKE_BINARY_DIR}/icons/128x128/dunrel.png")

@@ -137,6 +137,10 @@ void TForm::CenterOnScreen() {
               Unscaled(y, s) + (Unscaled(h, s) - Height()) / 2, Width(), Height());
 }
 
+// FLTK draws only from its loop, after OnCreate has returned: the panels
+// appear in their places at the first drawing as it is.
+void TForm::HoldPanels(bool) {}
+
 int TForm::ClientPixelWidth() const { return fltk::Window(*this)->w(); }
 int TForm::ClientPixelHeight() const { return fltk::Window(*this)->h(); }
 

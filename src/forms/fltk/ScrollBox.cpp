@@ -5,9 +5,7 @@
 #include <FL/Fl_Scroll.H>
 
 #include <algorithm>
-#include <vector>
 
-#include "Align.h"
 #include "FltkGlue.h"
 #include "Scale.h"
 #include "ScrollLines.h"
@@ -80,18 +78,15 @@ TScrollBox::TScrollBox(TControl* parent) : TControl(parent, fltk::NativeGroup(ne
     StyleChanged();
 }
 
-void TScrollBox::SetLineStep(int pixels) {
+void TScrollBox::UseLineStep(int design, int device) {
     auto* area = static_cast<Area*>(fltk::Widget(*this));
-    // The content is laid out on whole device lines: its rows follow the
-    // line pitch, so a bar over a line stays on it at any scale.
-    std::vector<TRect> placed;
-    for (TControl* child : Controls())
-        placed.push_back({child->Left(), child->Top(), child->Width(), child->Height()});
-    area->designLineStep = std::max(pixels, 1);
-    area->lineStep = std::max(Scaled(area->designLineStep, DisplayScale()), 1);
-    area->scrollbar.linesize(area->lineStep);
-    for (std::size_t i = 0; i < placed.size(); ++i)
-        Controls()[i]->SetBounds(placed[i].Left, placed[i].Top, placed[i].Width, placed[i].Height);
+    area->designLineStep = design;
+    area->lineStep = device;
+    area->scrollbar.linesize(device);
+}
+
+void TScrollBox::KeepOnLine() {
+    auto* area = static_cast<Area*>(fltk::Widget(*this));
     area->ScrollToY(area->yposition());
 }
 

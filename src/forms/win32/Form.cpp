@@ -31,6 +31,12 @@ public:
             CoverMonitor();
             result = 0;
             return true;
+        case WM_WINDOWPOSCHANGING:
+            if (auto* pos = reinterpret_cast<WINDOWPOS*>(l); holding_ && (pos->flags & SWP_SHOWWINDOW)) {
+                pos->flags &= ~SWP_SHOWWINDOW;
+                showLater_ = true;
+            }
+            return false;
         case WM_ACTIVATE:
             if (LOWORD(w) == WA_INACTIVE)
                 Deactivated();
@@ -64,6 +70,21 @@ public:
             return true;
         default: return false;
         }
+    }
+
+    // While OnCreate runs, a show of the form waits until it returns: the
+    // panels then appear in the places it gave them, painted at once, not
+    // first where they were made and empty. The panels stay visible all the
+    // while; Wine lays a GL window's drawing out around the child windows it
+    // has when the context is made, and one shown later stays under the GL.
+    void HoldPanels(bool hold) {
+        holding_ = hold;
+        if (hold || !showLater_) return;
+        showLater_ = false;
+        ShowWindow(owner_->Native().hwnd, SW_SHOW);
+        win32::BeginPaintingInOneGo();
+        RedrawWindow(owner_->Native().hwnd, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
 
     // A key message on its way to the form or one of its controls.
@@ -133,6 +154,8 @@ private:
     TForm* owner_;
     unsigned held_ = 0;
     bool focused_ = false;
+    bool holding_ = false;
+    bool showLater_ = false;
 };
 
 TForm::TForm()
@@ -181,6 +204,8 @@ void TForm::CenterOnScreen() {
     SetBounds(Unscaled((GetSystemMetrics(SM_CXSCREEN) - w) / 2, s),
               Unscaled((GetSystemMetrics(SM_CYSCREEN) - h) / 2, s), Width(), Height());
 }
+
+void TForm::HoldPanels(bool hold) { static_cast<FormWindow&>(*Native().part).HoldPanels(hold); }
 
 int TForm::ClientPixelWidth() const {
     RECT r;

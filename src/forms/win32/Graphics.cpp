@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Fonts and brushes, made once per face and colour and kept for the
 // program's life: a handful serve every control.
-#include <cstdlib>
+#include <array>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -23,39 +25,92 @@ HFONT Make(int height, int width, TFontStyle style, const char* face) {
 // Helvetica clone where fontconfig has it. All three have the same widths.
 constexpr const char* kTwins[] = {"Liberation Sans", "Arial", "Nimbus Sans"};
 
-// Where the dialog face is not its bitmap size (a scalable stand-in, another
-// dpi, a charset mapped to another face): of the twins at the sizes around
-// the Linux half's, the one whose line is the design's cell and whose widths
-// come nearest the Linux half's. GDI sizes a scalable face in whole pixels of
-// em, so a face's cell steps by one or two pixels and its widths by a tenth:
-// Liberation Sans has no 13-pixel line, Nimbus Sans has one at 9 pixels. The
-// width argument is no finer: it too is whole pixels of em.
-HFONT StandIn(const TBitmapSize& size, TFontStyle style) {
-    int target = 0;
+constexpr char kFirst = ' ', kLast = '~';
+using Widths = std::array<int, kLast - kFirst + 1>;
+
+// The advance of each printable character, in whole pixels as GDI lays
+// text out.
+Widths GlyphWidths(HFONT font) {
+    Widths widths{};
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    GetCharWidth32A(dc, kFirst, kLast, widths.data());
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return widths;
+}
+
+// The widths the designs were laid out with: a twin at the stand-in size,
+// each glyph scaled and rounded down, as the Linux half measures them.
+std::optional<Widths> DesignWidths(int standIn, TFontStyle style, double scale) {
     for (const char* face : kTwins) {
-        HFONT probe = Make(-size.StandIn, 0, style, face);
-        FontMetrics m = Measure(probe);
+        HFONT probe = Make(-standIn, 0, style, face);
+        bool found = Measure(probe).face == face;
+        Widths widths = GlyphWidths(probe);
         DeleteObject(probe);
-        if (m.face == face) {
-            target = m.extent;
-            break;
-        }
+        if (!found) continue;
+        for (int& w : widths) w = int(std::floor(w * scale + 1e-6));
+        return widths;
     }
-    if (!target) return nullptr;
+    return std::nullopt;
+}
+
+// Whether no glyph of the font is wider than its limit; the font's total
+// width of the printable characters in `total`.
+bool Fits(HFONT font, const Widths& limit, long& total) {
+    Widths widths = GlyphWidths(font);
+    total = 0;
+    bool fits = true;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        fits = fits && widths[c] <= limit[c];
+        total += widths[c];
+    }
+    return fits;
+}
+
+// Where the dialog face is not its bitmap size (a scalable stand-in, another
+// dpi, a charset mapped to another face): of the twins, the widest font
+// whose line is the design's cell and none of whose glyphs is wider than the
+// design's at this scale. An edit control's pitch is its font's cell height,
+// so the cell is asked for (a positive height); a twin's natural widths at
+// that cell may be too wide, and are narrowed through the average width,
+// which GDI stretches a scalable face to. GDI takes both in whole pixels, so
+// the widest fit may stay a little narrower than the Linux half's text: its
+// lines then end before their bars, never under them.
+HFONT StandIn(const Widths& limit, int cell, TFontStyle style) {
     HFONT best = nullptr;
-    int bestError = 0;
-    for (const char* face : kTwins) {
-        for (int character = size.StandIn - 3; character <= size.StandIn + 3; ++character) {
-            HFONT made = Make(-character, 0, style, face);
-            FontMetrics got = Measure(made);
-            int error = std::abs(got.extent - target);
-            if (got.face != face || got.height != size.Cell || (best && error >= bestError)) {
-                DeleteObject(made);
-                continue;
-            }
+    long bestTotal = -1;
+    // Keeps `made` if it is the widest fit yet; whether it fits.
+    auto consider = [&](HFONT made) {
+        long total = 0;
+        bool fits = Measure(made).height == cell && Fits(made, limit, total);
+        if (fits && total > bestTotal) {
             if (best) DeleteObject(best);
             best = made;
-            bestError = error;
+            bestTotal = total;
+        } else {
+            DeleteObject(made);
+        }
+        return fits;
+    };
+    for (const char* face : kTwins) {
+        HFONT probe = Make(cell, 0, style, face);
+        bool present = Measure(probe).face == face;
+        DeleteObject(probe);
+        if (!present) continue;
+        // The cell asked for, or a character height that gives it: GDI
+        // rounds a scalable face's ascent and descent each on its own.
+        for (int height = cell; height >= -cell; --height) {
+            if (height == 0) height = -cell / 2;
+            HFONT natural = Make(height, 0, style, face);
+            if (Measure(natural).height != cell) {
+                DeleteObject(natural);
+                continue;
+            }
+            if (consider(natural)) continue;  // narrowing it only loses width
+            // Narrowed, growing until one overflows.
+            for (int average = cell / 4; average <= cell && consider(Make(height, average, style, face));
+                 ++average) {}
         }
     }
     return best;
@@ -70,12 +125,18 @@ HFONT DesignFont(const std::string& name, TFontStyle style, int height, double s
     if (!design) return Make(Scaled(height, scale), 0, style, name.c_str());
     const TBitmapSize size{Scaled(design->Character, scale), Scaled(design->Cell, scale),
                            Scaled(design->Average, scale), Scaled(design->StandIn, scale)};
+    auto limit = DesignWidths(design->StandIn, style, scale);
     // The dialog face is asked for at the bitmap size that serves the height:
-    // Windows picks that size all the same.
+    // Windows picks that size all the same. At the design's own scale its
+    // widths are the design's; at another, a bitmap size of another dpi
+    // serves only if it is no wider than the design scaled.
     HFONT asked = Make(-size.Character, 0, style, name.c_str());
     FontMetrics got = Measure(asked);
-    if (got.face == name && got.height == size.Cell && got.average == size.Average) return asked;
-    HFONT standIn = StandIn(size, style);
+    long total = 0;
+    if (got.face == name && got.height == size.Cell && got.average == size.Average &&
+        (scale == 1 || !limit || Fits(asked, *limit, total)))
+        return asked;
+    HFONT standIn = limit ? StandIn(*limit, size.Cell, style) : nullptr;
     if (!standIn) return asked;
     DeleteObject(asked);
     return standIn;

@@ -93,6 +93,9 @@ protected:
         SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line.c_str()));
         SendMessageA(edit, EM_SETSEL, selStart, selEnd);
         shown_[i] = line.size();
+        // Painted now, with the change that caused it (a bar's thumb paints
+        // at once), not after the frames queued ahead of WM_PAINT.
+        UpdateWindow(edit);
     }
 
 private:

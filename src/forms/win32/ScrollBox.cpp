@@ -2,14 +2,16 @@
 #include "ScrollBox.h"
 
 #include <algorithm>
-#include <vector>
 
-#include "Align.h"
 #include "Scale.h"
 #include "ScrollLines.h"
 #include "Win32Glue.h"
 
 namespace forms {
+
+namespace {
+constexpr UINT kRepaintChildren = WM_APP + 1;
+}  // namespace
 
 // The box's vertical scrolling: its children move by whole lines inside
 // the client area, by the window's own scroll bar and by the wheel.
@@ -20,6 +22,8 @@ public:
     int top = 0;  // in the device's pixels, as the rest
     int designLineStep = 13;
     int lineStep = 13;
+
+    HWND Window() const { return owner_->Native().hwnd; }
 
     int VisibleHeight() const {
         RECT r;
@@ -42,26 +46,35 @@ public:
         if (next != top) {
             int by = top - next;
             top = next;
-            // All children move in one step, and each repaints.
-            HDWP moves = BeginDeferWindowPos(int(owner_->Controls().size()));
-            for (TControl* child : owner_->Controls())
-                if (moves) moves = Move(moves, win32::Window(*child), by);
-            if (moves)
-                EndDeferWindowPos(moves);
-            else  // out of memory, and nothing moved: one by one
-                for (TControl* child : owner_->Controls()) Move(nullptr, win32::Window(*child), by);
-            InvalidateRect(owner_->Native().hwnd, nullptr, TRUE);
+            Moved(by);
         }
         UpdateBar();
     }
 
-    // Moves a child down by `by` pixels, within `moves` or at once.
-    static HDWP Move(HDWP moves, HWND child, int by) {
-        const UINT flags = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS;
-        POINT p = win32::PositionInParent(child);
-        if (moves) return DeferWindowPos(moves, child, nullptr, p.x, p.y + by, 0, 0, flags);
-        SetWindowPos(child, nullptr, p.x, p.y + by, 0, 0, flags);
-        return nullptr;
+    // Text and bars move as one: nothing paints until every child is in its
+    // new place, then the box shows them in one step, before the scroll
+    // returns. Deferred moves alone still paint child by child under Wine,
+    // and inside a thumb drag's loop not at all until it ends.
+    void Moved(int by) {
+        HWND box = Window();
+        SendMessageA(box, WM_SETREDRAW, FALSE, 0);
+        const UINT flags = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOREDRAW;
+        for (TControl* child : owner_->Controls()) {
+            HWND window = win32::Window(*child);
+            POINT p = win32::PositionInParent(window);
+            SetWindowPos(window, nullptr, p.x, p.y + by, 0, 0, flags);
+        }
+        SendMessageA(box, WM_SETREDRAW, TRUE, 0);
+        win32::BeginPaintingInOneGo();
+        RedrawWindow(box, nullptr, nullptr,
+                     RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        // A bar that moved away from under the pointer hears no leave of its
+        // own and would keep its hover look.
+        POINT pointer{};
+        GetCursorPos(&pointer);
+        HWND under = WindowFromPoint(pointer);
+        for (TControl* child : owner_->Controls())
+            if (win32::Window(*child) != under) SendMessageA(win32::Window(*child), WM_MOUSELEAVE, 0, 0);
     }
 
     // The bar shows while the content reaches past the box.
@@ -86,7 +99,12 @@ public:
         case SB_BOTTOM: ScrollTo(MaxTop()); break;
         case SB_THUMBTRACK:
         case SB_THUMBPOSITION: ScrollTo(win32::ThumbPosition(owner_->Native().hwnd, SB_VERT, w)); break;
-        case SB_ENDSCROLL: UpdateBar(); break;  // puts a dragged thumb back on the line
+        case SB_ENDSCROLL:
+            UpdateBar();  // puts a dragged thumb back on the line
+            // Wine paints every bar's thumb pressed while the box's own thumb
+            // is dragged; once its loop is over they are painted as they are.
+            PostMessageA(owner_->Native().hwnd, kRepaintChildren, 0, 0);
+            break;
         default: break;
         }
         return true;
@@ -117,6 +135,11 @@ TScrollBox::TScrollBox(TControl* parent)
             result = 0;
             return self->Scrolled(w);
         }
+        if (message == kRepaintChildren) {
+            RedrawWindow(self->Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+            result = 0;
+            return true;
+        }
         if (message == WM_SIZE) self->ScrollTo(self->top);
         return false;
     };
@@ -126,17 +149,14 @@ TScrollBox::TScrollBox(TControl* parent)
     StyleChanged();
 }
 
-void TScrollBox::SetLineStep(int pixels) {
+void TScrollBox::UseLineStep(int design, int device) {
     auto& area = static_cast<Area&>(*Native().part);
-    // The content is laid out on whole device lines: its rows follow the
-    // line pitch, so a bar over a line stays on it at any scale.
-    std::vector<TRect> placed;
-    for (TControl* child : Controls())
-        placed.push_back({child->Left(), child->Top(), child->Width(), child->Height()});
-    area.designLineStep = std::max(pixels, 1);
-    area.lineStep = std::max(Scaled(area.designLineStep, DisplayScale()), 1);
-    for (std::size_t i = 0; i < placed.size(); ++i)
-        Controls()[i]->SetBounds(placed[i].Left, placed[i].Top, placed[i].Width, placed[i].Height);
+    area.designLineStep = design;
+    area.lineStep = device;
+}
+
+void TScrollBox::KeepOnLine() {
+    auto& area = static_cast<Area&>(*Native().part);
     area.ScrollTo(area.top);
 }
 

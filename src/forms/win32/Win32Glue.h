@@ -107,6 +107,14 @@ FontMetrics Measure(HFONT font);
 // The font's cell height: an edit control's line pitch.
 int LineHeight(HFONT font);
 
+// Called before windows are painted one after the other that the screen
+// must show together. Wine copies what has been painted to the screen when
+// the thread waits for messages, and between two paints once 50 ms have
+// passed since the wait began; a wait that has only just begun gives the
+// paints that follow those 50 ms. Windows shows a thread's paints together
+// anyway.
+void BeginPaintingInOneGo();
+
 // A hidden window for timers and wake-ups of the main thread. Made by the
 // main thread on first use; TApplication::Initialize makes it.
 HWND MessageWindow();

@@ -23,6 +23,8 @@ std::string& FormClassName() {
 
 HICON formIcon = nullptr;
 
+constexpr UINT kNeverSent = WM_APP + 0x3FFF;
+
 // Turns of the wheel go to the window under the pointer and up its parents
 // until one scrolls, wherever the focus is, as they do in a scroll box of
 // the original.
@@ -150,6 +152,13 @@ int ThumbPosition(HWND window, int which, WPARAM w) {
     GetScrollInfo(window, which, &info);
     if (LOWORD(info.nTrackPos) == HIWORD(w)) return info.nTrackPos;
     return static_cast<short>(HIWORD(w));
+}
+
+void BeginPaintingInOneGo() {
+    // A look for a message nobody sends finds none, which Wine takes as the
+    // start of a wait: it copies the screen up to date and restarts its clock.
+    MSG none;
+    PeekMessageA(&none, MessageWindow(), kNeverSent, kNeverSent, PM_NOREMOVE);
 }
 
 bool PreviewKey(const MSG& message) {

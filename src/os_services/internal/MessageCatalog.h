@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// A message catalog in gettext's compiled form (.mo), read where it lies.
-// Both halves read their catalogs with it: a catalog is outside input, and
-// every size and offset in it is checked before any is followed.
+// Inside the OS layer only: a message catalog in gettext's compiled form
+// (.mo), read where it lies. The halves read their catalogs with it: a
+// catalog is outside input, and every size and offset in it is checked
+// before any is followed.
 #pragma once
 
 #include <cstddef>

@@ -14,7 +14,7 @@ if(TARGET dunrel)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${wine_e2e_sources})
   include(${CMAKE_CURRENT_LIST_DIR}/../../e2e/ListCases.cmake)
   e2e_case_ids(ids ${DUNREL_HOST_PYTHON3} ${wine_e2e} test_window test_input test_error_box test_user_language
-    test_high_density test_drawn test_library_search test_display_change)
+    test_high_density test_drawn test_library_search test_display_change test_one_step test_densities)
   foreach(id ${ids})
     string(REGEX REPLACE "^[^.]+\\.(.*)$" "\\1" case ${id})
     wine_entry(wine_e2e.${case} ${DUNREL_HOST_PYTHON3} ARGS -m unittest -v ${id}

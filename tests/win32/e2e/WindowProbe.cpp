@@ -7,8 +7,8 @@
 //                         it to every program started with the same locale
 //   WindowProbe memos     every visible edit control of those windows with
 //                         its lines as the control lays them out (wrapped
-//                         where it wraps) and each line's top in its client
-//                         area, as one JSON array
+//                         where it wraps), each line's top and the end of
+//                         its text in its client area, as one JSON array
 //   WindowProbe mode W H  changes the display mode to W x H pixels, as a
 //                         game or a projector's driver would; the system
 //                         tells every top-level window (WM_DISPLAYCHANGE)
@@ -154,9 +154,13 @@ void DescribeMemos(HWND window, std::string& out, const char*& separator) {
                 const std::size_t length = std::size_t(Ask(child, EM_LINELENGTH, WPARAM(start)));
                 // The top of the line's first character; none for an empty last line.
                 const LRESULT at = Ask(child, EM_POSFROMCHAR, WPARAM(start));
+                // Where its text ends: the place of the line break after it
+                // (none after the last line).
+                const LRESULT end = Ask(child, EM_POSFROMCHAR, WPARAM(start + length));
                 out += std::string(i ? "," : "") + "{\"text\":" +
                        Quoted(Utf8(start <= text.size() ? text.substr(start, length) : std::wstring())) +
-                       ",\"y\":" + (at == -1 ? "null" : std::to_string(short(HIWORD(at)))) + "}";
+                       ",\"y\":" + (at == -1 ? "null" : std::to_string(short(HIWORD(at)))) +
+                       ",\"right\":" + (end == -1 ? "null" : std::to_string(short(LOWORD(end)))) + "}";
             }
             out += "]}";
             separator = ",";

@@ -11,7 +11,7 @@ from wine_harness import WineTestCase, panel_layout, wait_until
 
 
 @unittest.skipUnless(shutil.which("Xvnc") and shutil.which("xrandr"), "needs Xvnc and xrandr")
-class ScreenChange(WineTestCase):
+class DisplayChange(WineTestCase):
     VNC = True
 
     def test_each_size_covered_and_laid_out_then_q_quits(self):

@@ -2,14 +2,17 @@
 """The NSIS installer as a user meets it, silently (/S): it installs for the
 user alone, with a Start-menu shortcut and an entry in Apps & features; the
 installed program starts and quits with Q; the uninstaller takes away every
-file and key the installer made."""
+file and key the installer made. Shown, its pages speak the user's language
+and carry Dunrel's name."""
 
+import json
 import os
 import re
 import subprocess
+import tempfile
 import unittest
 
-from wine_harness import WINE, WINESERVER, WineTestCase, wait_until
+from wine_harness import CZECH_USER, PROBE, WINE, WINESERVER, WineTestCase, XServer, descendants, wait_until, wine_env
 
 INSTALLER = os.environ.get("DUNREL_INSTALLER", "")
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Dunrel"
@@ -89,6 +92,9 @@ class Installer(WineTestCase):
         self.assertEqual(entry.get("QuietUninstallString"), f'"{folder}\\Uninstall.exe" /S')
         where = self.unix_path(folder)
         self.assertEqual(sorted(os.listdir(where)), ["LICENSE.txt", "README.txt", "Uninstall.exe", "dunrel.exe"])
+        # Apps & features' size: the folder's, in KiB.
+        size = sum(os.path.getsize(os.path.join(where, name)) for name in os.listdir(where)) // 1024
+        self.assertAlmostEqual(int(entry.get("EstimatedSize", "0"), 16), size, delta=8)
         menu = self.wine("reg", "query", r"HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders",
                          "/v", "Programs").stdout
         programs = menu.strip().splitlines()[-1].split("REG_SZ", 1)[1].strip()
@@ -115,6 +121,41 @@ class Installer(WineTestCase):
         left = {path for path in self.files() - before
                 if path not in kept and not KEPT_TEMP.match(path)}
         self.assertEqual(left, set())
+
+
+    def test_pages_speak_czech_to_a_czech_user_and_english_to_others(self):
+        version = os.environ["DUNREL_VERSION"]
+        for user, language, texts in (
+                ("Czech", CZECH_USER, ("Instalace Dunrel", "&Další >", "Storno",
+                                       "Vítejte v průvodci instalace programu Dunrel")),
+                ("English", dict(CZECH_USER, LC_MESSAGES="C"), ("Dunrel Setup", "&Next >", "Cancel"))):
+            with self.subTest(user=user):
+                self.server = XServer(self.SIZE)
+                self.addCleanup(self.server.close)
+                env = dict(wine_env(self.server), **language)
+                shown = subprocess.Popen([WINE, INSTALLER], env=env, stdin=subprocess.DEVNULL,
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+                def page():
+                    # Into a file: a Wine process the probe starts would hold a pipe open.
+                    with tempfile.TemporaryFile() as out:
+                        subprocess.run([WINE, PROBE, "windows"], env=env, stdin=subprocess.DEVNULL, stdout=out,
+                                       stderr=subprocess.DEVNULL, timeout=30)
+                        out.seek(0)
+                        windows = json.loads(out.read().decode() or "[]")
+                    found = [w for w in windows if w["text"].startswith(texts[0])]
+                    return found and [found[0]["text"]] + [c["text"] for c in descendants(found[0])]
+                try:
+                    seen = wait_until(page, 60, interval=0.5, what=f"the installer's first page for a {user} user")
+                finally:
+                    shown.kill()
+                    shown.wait()
+                    self.end_wine()
+                for text in texts:
+                    self.assertIn(text, seen)
+                # Dunrel's own branding at the foot of the page, not NSIS's.
+                self.assertIn(f"Dunrel {version}", seen)
+                self.assertFalse([t for t in seen if "Nullsoft" in t], seen)
 
 
 if __name__ == "__main__":

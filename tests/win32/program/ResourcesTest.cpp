@@ -118,6 +118,41 @@ TEST_F(ProgramFile, TheFirstIconHasEverySizeFrom16To256) {
     EXPECT_EQ(ExtractIconExA(FilePath().c_str(), -1, nullptr, nullptr, 0), 1u);
 }
 
+int Word(const std::string& bytes, std::size_t at) {
+    return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
+}
+
+// The 256-pixel image is PNG-compressed, as Windows reads it since Vista; the
+// others are bitmaps. The 16-pixel one is drawn for its size: the lamp and the
+// surface in their own colours, whole pixels of them, not a grey blur.
+TEST_F(ProgramFile, TheIconsSmallImageShowsTheMarkAndItsLargestIsAPng) {
+    const std::string group = Resource(RT_GROUP_ICON, 1);
+    ASSERT_GE(group.size(), 6u);
+    for (int i = 0; i < Word(group, 4); ++i) {
+        const std::size_t entry = 6 + 14 * std::size_t(i);
+        const int width =
+            static_cast<unsigned char>(group[entry]) ? static_cast<unsigned char>(group[entry]) : 256;
+        const std::string image = Resource(RT_ICON, Word(group, entry + 12));
+        ASSERT_GT(image.size(), 40u) << width;
+        if (width == 256) {
+            EXPECT_EQ(image.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+            continue;
+        }
+        EXPECT_EQ(Word(image, 0), 40) << width << ": no bitmap header";
+        if (width != 16) continue;
+        ASSERT_EQ(Word(image, 14), 32) << "bits per pixel";
+        int yellow = 0, teal = 0;
+        for (std::size_t p = 40; p + 4 <= 40 + 16 * 16 * 4; p += 4) {
+            const int b = static_cast<unsigned char>(image[p]), g = static_cast<unsigned char>(image[p + 1]),
+                      r = static_cast<unsigned char>(image[p + 2]);
+            yellow += r > 200 && g > 170 && b < 90;
+            teal += r < 120 && g > 150 && b > 130;
+        }
+        EXPECT_GE(yellow, 9) << "the lamp";
+        EXPECT_GE(teal, 10) << "the surface";
+    }
+}
+
 TEST_F(ProgramFile, ManifestSaysPerMonitorAwareAsInvokerOnWindows10And11) {
     const std::string manifest = Resource(RT_MANIFEST, 1);
     EXPECT_THAT(manifest, HasSubstr(">PerMonitorV2, PerMonitor</dpiAwareness>"));

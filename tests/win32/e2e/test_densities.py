@@ -1,0 +1,176 @@
+# SPDX-License-Identifier: MIT
+"""The panels' texts fit at 96, 120, 144 and 192 dpi (the prefix's LogPixels,
+as Windows' display settings set it at 100 % to 200 %), read off the screen:
+the key summary's 15 lines unwrapped, "FPS:" and the readout inside their
+panel, every listing line ending before its bar, the reference text on the
+Linux program's rows. Wine 8 draws no child window over the GL window; Wine
+10 does."""
+
+import json
+import subprocess
+import unittest
+
+import numpy
+
+from wine_harness import (PANELS, READOUT, WINE, WineDunrel, WineTestCase, XServer, descendants, panel_layout,
+                          wait_until, wine_env)
+from expected_texts import KEY_SUMMARY, REFERENCE  # found through the harness's path
+from test_drawn import KEY_MEMO, LISTING_BOX, REFERENCE_BOX, WINE_MAJOR, text_mask
+
+
+def ink_runs(mask):
+    """The runs of rows (or columns) of a mask that hold ink, as (first, last)."""
+    inked = numpy.nonzero(mask.any(axis=1))[0]
+    runs = []
+    for i in inked:
+        if runs and i == runs[-1][1] + 1:
+            runs[-1][1] = i
+        else:
+            runs.append([i, i])
+    return [tuple(r) for r in runs]
+
+
+class Density:
+    """The checks at one density; a case class per density below."""
+
+    DPI = 96
+    SIZE = "2560x1440x24"
+
+    def setUp(self):
+        self.scale = self.DPI / 96
+        self.server = XServer(self.SIZE)
+        self.addCleanup(self.server.close)
+        self.addCleanup(self.end_wine)
+        self.reg("add", "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(self.DPI), "/f")
+        self.addCleanup(self.reg, "delete", "/v", "LogPixels", "/f")
+        self.app = WineDunrel(self.server)
+        self.addCleanup(self.app.stop)
+        design = panel_layout(round(self.server.width / self.scale), round(self.server.height / self.scale))
+        self.layout = {name: self.scaled_rect(rect) for name, rect in design.items()}
+        self.panels = self.wait_panels()
+        self.pitch = self.scaled(13)
+        # The texts drawn, and the picture running beneath them.
+        wait_until(lambda: text_mask(self.server.grab(*self.layout["pManual"]).pixels).sum() > 500, interval=0.2,
+                   what="the reference text drawn")
+        self.shot = self.server.grab()
+
+    def reg(self, *args):
+        subprocess.run([WINE, "reg", args[0], r"HKCU\Control Panel\Desktop", *args[1:]],
+                       env=wine_env(self.server), capture_output=True, timeout=60, check=args[0] == "add")
+
+    def scaled(self, x):
+        return int(numpy.floor(x * self.scale + 0.5))
+
+    def scaled_rect(self, rect):
+        left, top, width, height = rect
+        return (self.scaled(left), self.scaled(top), self.scaled(left + width) - self.scaled(left),
+                self.scaled(top + height) - self.scaled(top))
+
+    def wait_panels(self):
+        def found():
+            children = self.app.wait_main_window()["children"]
+            named = {name: c for name, rect in self.layout.items() for c in children
+                     if all(abs(a - b) <= 1 for a, b in zip(c["rect"], rect))}
+            return len(named) == len(PANELS) and named
+        return wait_until(found, 60, interval=0.2, what=f"the panels at {self.layout}")
+
+    def child(self, panel, design_rect):
+        rect = self.scaled_rect(design_rect)
+        found = [c for c in self.panels[panel]["children"]
+                 if all(abs(a - b) <= 1 for a, b in zip(c["rect"], rect))]
+        self.assertEqual(len(found), 1, (panel, rect, [c["rect"] for c in self.panels[panel]["children"]]))
+        return found[0]
+
+    def mask(self, rect):
+        return text_mask(self.shot.crop(*rect).pixels)
+
+    def memo_lines(self, memo):
+        laid = {tuple(m["screen"]): m for m in json.loads(self.app.probe("memos"))}
+        return laid[tuple(memo["screen"])]["lines"]
+
+    def test_key_summary_shows_its_15_lines_unwrapped_q_last(self):
+        memo = self.child("pHelp", KEY_MEMO)
+        self.assertEqual([line["text"] for line in self.memo_lines(memo)], KEY_SUMMARY)
+        runs = ink_runs(self.mask(memo["screen"]))
+        # One run of ink per line, each on its own row of the pitch.
+        self.assertEqual(len(runs), len(KEY_SUMMARY), runs)
+        first = runs[0][0]
+        for row, (top, bottom) in enumerate(runs):
+            self.assertLess(bottom, first + self.pitch * (row + 1), (row, runs))
+        self.assertGreater(runs[-1][0], first + self.pitch * (len(KEY_SUMMARY) - 1) - self.pitch // 2, runs)
+
+    def test_readout_and_its_label_lie_whole_inside_their_panel(self):
+        def shown():
+            found = {c["text"]: c for c in descendants(self.wait_panels()["pFPS"]) if c["class"].lower() == "static"}
+            return any(READOUT.match(t) for t in found) and found
+        labels = wait_until(shown, interval=0.5, what="a figure in the readout")
+        self.shot = self.server.grab()
+        self.assertIn("FPS:", labels)
+        # The colon ends the label, a narrow group of columns of its own,
+        # short of the label's edge.
+        x, y, width, height = labels["FPS:"]["screen"]
+        columns = ink_runs(self.mask((x, y, width, height)).T)
+        self.assertGreaterEqual(len(columns), 3, columns)
+        self.assertLessEqual(columns[-1][1] - columns[-1][0] + 1, self.scaled(2), f"no colon last: {columns}")
+        self.assertLess(columns[-1][1], width - 1, "the label's text reaches its edge")
+        readout = [c for t, c in labels.items() if READOUT.match(t)]
+        self.assertTrue(readout, labels)
+        px, py, pwidth, pheight = self.layout["pFPS"]
+        bevel = self.scaled(1)
+        inside = self.mask((px + bevel, py + bevel, pwidth - 2 * bevel, pheight - 2 * bevel))
+        used = numpy.nonzero(inside.any(axis=0))[0]
+        self.assertLess(int(used.max()), pwidth - 2 * bevel - 1, "the readout runs to the panel's edge")
+        rx = readout[0]["screen"][0] - px - bevel
+        self.assertTrue(inside[:, rx:].any(), "no readout drawn")
+
+    def test_every_listing_line_ends_before_its_bar(self):
+        box = self.child("pSrc", LISTING_BOX)
+        memo = [c for c in box["children"] if c["class"].lower() == "edit"][0]
+        mx, my, _, _ = memo["screen"]
+        lines = self.memo_lines(memo)
+        bars = [c for c in box["children"] if c["class"].lower() == "scrollbar"]
+        self.assertEqual(len(bars), 25)
+        for bar in bars:
+            bx, by, bwidth, bheight = bar["screen"]
+            middle = by + bheight // 2 - my
+            line = [ln for ln in lines if ln["y"] is not None and ln["y"] <= middle < ln["y"] + self.pitch]
+            with self.subTest(bar=bar["rect"]):
+                self.assertEqual(len(line), 1, middle)
+                self.assertIsNotNone(line[0]["right"])
+                self.assertLess(line[0]["right"], bx - mx, f"{line[0]['text']!r} runs under its bar")
+                # On screen: a blank column at least between the text and the bar.
+                if by + bheight <= box["screen"][1] + box["screen"][3]:
+                    row = self.mask((mx, my + line[0]["y"], bx - mx, self.pitch))
+                    self.assertFalse(row[:, -1].any(), f"{line[0]['text']!r} drawn up to its bar")
+
+    def test_reference_text_lies_on_the_linux_rows(self):
+        box = self.child("pManual", REFERENCE_BOX)
+        memo = [c for c in box["children"] if c["class"].lower() == "edit"][0]
+        self.assertEqual([line["text"] for line in self.memo_lines(memo)], REFERENCE)
+        bx, by, bwidth, bheight = box["screen"]
+        mx, my, mwidth, _ = memo["screen"]
+        runs = ink_runs(self.mask((mx, my, mwidth, by + bheight - my)))
+        first = runs[0][0]
+        in_view = (by + bheight - my - first) // self.pitch
+        rows = set()
+        for top, bottom in runs:
+            row = (top - first + self.pitch // 4) // self.pitch
+            self.assertLess(bottom, first + self.pitch * (row + 1), f"text at {top}..{bottom} leaves row {row}")
+            if row < in_view:
+                rows.add(row)
+        self.assertEqual(rows, {i for i, line in enumerate(REFERENCE[:in_view]) if line.strip()})
+
+
+def at(dpi):
+    return unittest.skipIf(WINE_MAJOR < 10, f"Wine {WINE_MAJOR or '?'} draws no child windows over the GL "
+                                            "window (the panels stay black); Wine 10 does")(
+        type(f"At{dpi}Dpi", (Density, WineTestCase), {"DPI": dpi}))
+
+
+At96Dpi = at(96)
+At120Dpi = at(120)
+At144Dpi = at(144)
+At192Dpi = at(192)
+
+if __name__ == "__main__":
+    unittest.main()
