@@ -337,6 +337,10 @@ void TForm::CenterOnScreen() {
     SetBounds((Unscaled(vw, s) - Width()) / 2, (Unscaled(vh, s) - Height()) / 2, Width(), Height());
 }
 
+// The page paints only when the script gives the browser back its loop,
+// after OnCreate has returned: the panels appear in their places at once.
+void TForm::HoldPanels(bool) {}
+
 int TForm::ClientPixelWidth() const { return Native().w; }
 int TForm::ClientPixelHeight() const { return Native().h; }
 
