@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Preloaded into the program under test: records every string that FLTK
-// draws through Xft into $DUNREL_TEXT_LOG, one line per call, "x y text" with
-// the position in the drawable, so the tests can read the window's texts as
-// a user sees them and find where they stand. Each call is then passed on
-// unchanged.
+// draws through Xft into $DUNREL_TEXT_LOG, one line per call, "x y right
+// text" with the position in the drawable and the column just past the
+// string's last inked pixel (x if it has no ink), so the tests can read the
+// window's texts as a user sees them, find where they stand and whether a
+// clip cut them. Each call is then passed on unchanged.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -19,14 +20,20 @@ typedef unsigned char FcChar8;
 typedef struct XftDraw XftDraw;
 typedef struct XftColor XftColor;
 typedef struct XftFont XftFont;
+typedef struct _XDisplay Display;
+typedef struct {
+    unsigned short width, height;
+    short x, y;
+    short xOff, yOff;
+} XGlyphInfo;
 
 static pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
 
-static void write_line(int x, int y, const char* line, size_t n) {
+static void write_line(int x, int y, int right, const char* line, size_t n) {
     const char* path = getenv("DUNREL_TEXT_LOG");
     if (!path) return;
-    char where[32];
-    int length = snprintf(where, sizeof where, "%d %d ", x, y);
+    char where[48];
+    int length = snprintf(where, sizeof where, "%d %d %d ", x, y, right);
     pthread_mutex_lock(&lock);
     int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd >= 0) {
@@ -36,6 +43,27 @@ static void write_line(int x, int y, const char* line, size_t n) {
         close(fd);
     }
     pthread_mutex_unlock(&lock);
+}
+
+// Where the ink of the string drawn at x ends, measured in the same font as
+// it is drawn. `len` leaves trailing blanks out: they have no ink, but Xft
+// counts their origins into the box.
+static int ink_right(XftDraw* draw, XftFont* font, int x, const void* string, int len, int utf8) {
+    static Display* (*display_of)(XftDraw*);
+    static void (*extents32)(Display*, XftFont*, const FcChar32*, int, XGlyphInfo*);
+    static void (*extents8)(Display*, XftFont*, const FcChar8*, int, XGlyphInfo*);
+    if (!display_of) {
+        *(void**)&display_of = dlsym(RTLD_DEFAULT, "XftDrawDisplay");
+        *(void**)&extents32 = dlsym(RTLD_DEFAULT, "XftTextExtents32");
+        *(void**)&extents8 = dlsym(RTLD_DEFAULT, "XftTextExtentsUtf8");
+    }
+    if (len <= 0 || !display_of || !extents32 || !extents8) return x;
+    XGlyphInfo info = {0};
+    if (utf8)
+        extents8(display_of(draw), font, string, len, &info);
+    else
+        extents32(display_of(draw), font, string, len, &info);
+    return x - info.x + info.width;
 }
 
 static size_t put_utf8(char* out, FcChar32 c) {
@@ -71,7 +99,9 @@ void XftDrawString32(XftDraw* draw, const XftColor* color, XftFont* font, int x,
         size_t n = 0;
         for (int i = 0; i < len; ++i) n += put_utf8(line + n, string[i]);
         line[n++] = '\n';
-        write_line(x, y, line, n);
+        int inked = len;
+        while (inked > 0 && string[inked - 1] == ' ') --inked;
+        write_line(x, y, ink_right(draw, font, x, string, inked, 0), line, n);
         free(line);
     }
     next(draw, color, font, x, y, string, len);
@@ -85,7 +115,9 @@ void XftDrawStringUtf8(XftDraw* draw, const XftColor* color, XftFont* font, int 
     if (line) {
         for (int i = 0; i < len; ++i) line[i] = string[i] == '\n' ? ' ' : (char)string[i];
         line[len] = '\n';
-        write_line(x, y, line, (size_t)len + 1);
+        int inked = len;
+        while (inked > 0 && string[inked - 1] == ' ') --inked;
+        write_line(x, y, ink_right(draw, font, x, string, inked, 1), line, (size_t)len + 1);
         free(line);
     }
     next(draw, color, font, x, y, string, len);

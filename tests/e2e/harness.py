@@ -298,20 +298,26 @@ class Dunrel:
         with open(self.stderr_path, encoding="utf-8", errors="replace") as f:
             return f.read()
 
-    def placed_texts(self):
+    def inked_texts(self):
         """Every string the program has drawn so far, in drawing order, as
-        (x, y, text) with the baseline's place in the window drawn into."""
+        (x, y, right, text): the baseline's place in the window drawn into,
+        and the column just past the string's ink as its font measures it,
+        wherever a clip cuts the drawing."""
         try:
             with open(self.text_log, encoding="utf-8", errors="replace") as f:
                 lines = f.read().split("\n")
         except FileNotFoundError:
             return []
-        placed = []
+        inked = []
         for line in lines:
-            parts = line.split(" ", 2)
-            if len(parts) == 3:
-                placed.append((int(parts[0]), int(parts[1]), parts[2]))
-        return placed
+            parts = line.split(" ", 3)
+            if len(parts) == 4:
+                inked.append((int(parts[0]), int(parts[1]), int(parts[2]), parts[3]))
+        return inked
+
+    def placed_texts(self):
+        """Every string drawn so far, in drawing order, as (x, y, text)."""
+        return [(x, y, text) for x, y, _, text in self.inked_texts()]
 
     def texts(self):
         return [text for _, _, text in self.placed_texts()]

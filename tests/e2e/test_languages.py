@@ -16,8 +16,8 @@ ENGLISH = {"LC_ALL": "", "LANG": "en_US.UTF-8", "LANGUAGE": ""}
 CZECH = {"LC_ALL": "", "LANG": "cs_CZ.UTF-8", "LANGUAGE": "cs"}
 KEYS = "TWSADCHFNZMQ"
 # Where the reference memo's text shows in its panel: from the scroll box's
-# border to the last column a line is drawn in before the box's vertical bar.
-MEMO_LEFT, MEMO_RIGHT = 10, 397
+# border to the memo's right edge, two pixels short of the box's vertical bar.
+MEMO_LEFT, MEMO_RIGHT = 10, 400
 BOX_BOTTOM = 310  # the last row inside the scroll box
 
 

@@ -32,6 +32,11 @@ public:
 
     void resize(int x, int y, int w, int h) override {
         Fl_Text_Display::resize(x, y, w, h);
+        // The text reaches the memo's left and right edges, as a native edit
+        // control's without border or margins does: FLTK's margins of 3
+        // pixels a side would cut the designs' lines short of the edge.
+        text_area.x = x + Fl::box_dx(box());
+        text_area.w = w - Fl::box_dw(box());
         // FLTK takes the line pitch from the font; the dialog face's is its
         // bitmap cell, scaled, which the font drawn at the scaled size only
         // comes near. Rows that follow the pitch then stay on their lines.
@@ -42,9 +47,8 @@ public:
         if (wrap_ && w - 1 != wrapWidth_) SetWrap(true);
     }
 
-    // Wraps at the memo's own width, not at FLTK's inner margins, which are
-    // wider than a native edit control's: the designs fill their memos to
-    // the last pixel. (wrap_mode resizes, so this is reentered once.)
+    // Wraps at the memo's own width: the designs fill their memos to the
+    // last pixel. (wrap_mode resizes, so this is reentered once.)
     void SetWrap(bool wrap) {
         wrap_ = wrap;
         wrapWidth_ = w() - 1;

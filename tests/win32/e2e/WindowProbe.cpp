@@ -7,8 +7,9 @@
 //                         it to every program started with the same locale
 //   WindowProbe memos     every visible edit control of those windows with
 //                         its lines as the control lays them out (wrapped
-//                         where it wraps), each line's top and the end of
-//                         its text in its client area, as one JSON array
+//                         where it wraps), each line's top, the end of its
+//                         text and the end of its last glyph that is not a
+//                         blank in its client area, as one JSON array
 //   WindowProbe mode W H  changes the display mode to W x H pixels, as a
 //                         game or a projector's driver would; the system
 //                         tells every top-level window (WM_DISPLAYCHANGE)
@@ -157,10 +158,16 @@ void DescribeMemos(HWND window, std::string& out, const char*& separator) {
                 // Where its text ends: the place of the line break after it
                 // (none after the last line).
                 const LRESULT end = Ask(child, EM_POSFROMCHAR, WPARAM(start + length));
+                // Where its last glyph that is not a blank ends.
+                std::size_t inked = length;
+                while (inked > 0 && start + inked <= text.size() && text[start + inked - 1] == L' ') --inked;
+                const LRESULT glyphs =
+                    inked == length ? end : Ask(child, EM_POSFROMCHAR, WPARAM(start + inked));
                 out += std::string(i ? "," : "") + "{\"text\":" +
                        Quoted(Utf8(start <= text.size() ? text.substr(start, length) : std::wstring())) +
                        ",\"y\":" + (at == -1 ? "null" : std::to_string(short(HIWORD(at)))) +
-                       ",\"right\":" + (end == -1 ? "null" : std::to_string(short(LOWORD(end)))) + "}";
+                       ",\"right\":" + (end == -1 ? "null" : std::to_string(short(LOWORD(end)))) +
+                       ",\"inked\":" + (glyphs == -1 ? "null" : std::to_string(short(LOWORD(glyphs)))) + "}";
             }
             out += "]}";
             separator = ",";

@@ -2,9 +2,9 @@
 """The panels' texts fit at 96, 120, 144 and 192 dpi (the prefix's LogPixels,
 as Windows' display settings set it at 100 % to 200 %), read off the screen:
 the key summary's 15 lines unwrapped, "FPS:" and the readout inside their
-panel, every listing line ending before its bar, the reference text on the
-Linux program's rows. Wine 8 draws no child window over the GL window; Wine
-10 does."""
+panel, every listing line ending before its bar, the reference lines whole
+inside their memo, short of the box's bar, and on the Linux program's rows.
+Wine 8 draws no child window over the GL window; Wine 10 does."""
 
 import json
 import subprocess
@@ -16,6 +16,10 @@ from wine_harness import (PANELS, READOUT, WINE, WineDunrel, WineTestCase, XServ
                           wait_until, wine_env)
 from expected_texts import KEY_SUMMARY, REFERENCE  # found through the harness's path
 from test_drawn import KEY_MEMO, LISTING_BOX, REFERENCE_BOX, WINE_MAJOR, text_mask
+
+# The three attenuation names on the first line of their entry are wider
+# than a memo of the design's width shows: that line runs past its edge.
+ATTENUATION_NAMES = "        GL_CONSTANT_ATTENTUATION, GL_LINEAR_ATTENTUATION, GL_QUADRATIC_ATTENTUATION"
 
 
 def ink_runs(mask):
@@ -142,6 +146,31 @@ class Density:
                 if by + bheight <= box["screen"][1] + box["screen"][3]:
                     row = self.mask((mx, my + line[0]["y"], bx - mx, self.pitch))
                     self.assertFalse(row[:, -1].any(), f"{line[0]['text']!r} drawn up to its bar")
+
+    def test_reference_lines_end_inside_the_memo_short_of_the_bar(self):
+        box = self.child("pManual", REFERENCE_BOX)
+        memo = [c for c in box["children"] if c["class"].lower() == "edit"][0]
+        bx, by, bwidth, bheight = box["screen"]
+        mx, my, mwidth, _ = memo["screen"]
+        edge = mx - bx  # the box's border: one pixel at any density, as Windows draws it
+        self.assertEqual(mwidth, self.scaled(390))
+        # The box's bar: the first light column right of the memo, halfway down.
+        row = self.shot.crop(mx + mwidth, by + bheight // 2, bx + bwidth - mx - mwidth, 1).pixels[0].astype(int)
+        bar = mx + mwidth + next(x for x in range(len(row)) if row[x].min() > 100)
+        self.assertGreater(bar, mx + mwidth, "the memo reaches under the box's bar")
+        lines = self.memo_lines(memo)
+        shown = self.mask((mx, by + edge, bar - mx, bheight - 2 * edge))
+        for line in lines[:-1]:
+            if not line["text"].strip() or line["text"] == ATTENUATION_NAMES:
+                continue
+            with self.subTest(line=line["text"]):
+                self.assertLessEqual(line["inked"], mwidth, "the line runs past the memo's edge")
+                # Drawn to its last glyph where the box shows the whole row.
+                top = my + line["y"] - by - edge
+                if 0 <= top and top + self.pitch <= bheight - 2 * edge:
+                    columns = numpy.nonzero(shown[top:top + self.pitch].any(axis=0))[0]
+                    self.assertGreaterEqual(int(columns.max()), line["inked"] - self.scaled(3),
+                                            "the line's last glyph is not drawn")
 
     def test_reference_text_lies_on_the_linux_rows(self):
         box = self.child("pManual", REFERENCE_BOX)
