@@ -8,8 +8,9 @@ namespace forms {
 
 namespace {
 
-// The text inset of the desktop's memos: three pixels left, one on top.
-constexpr int kLeftMargin = 3;
+// The text inset of the desktop's memos: none at the sides, where the
+// designs' lines reach the memo's edges, one pixel on top.
+constexpr int kLeftMargin = 0;
 constexpr int kTopMargin = 1;
 
 // A press starts the page's own text selection; the wheel goes on to the
