@@ -121,13 +121,14 @@ windows=(
 )
 windows=("${windows[@]}" "${headless[@]}")
 # The page: Emscripten (3.1.6 on Debian 12, 3.1.69 on Debian 13; both build
-# it), gettext for the catalog built in, Liberation Sans shipped with the
-# page, and Python to serve it.
+# it), gettext for the catalog built in, librsvg for the icon built in,
+# Liberation Sans shipped with the page, and Python to serve it.
 web=(
   emscripten
   cmake
   make
   gettext
+  librsvg2-bin
   fonts-liberation
   python3
 )
