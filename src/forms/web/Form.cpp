@@ -388,4 +388,8 @@ bool TForm::KeyUp() {
     return key != 0;
 }
 
+// The page paints only once the script returns to the browser, after
+// OnCreate: the panels appear in their places at the first paint as it is.
+void TForm::HoldPanels(bool) {}
+
 }  // namespace forms
