@@ -18,7 +18,7 @@ set_target_properties(dunrel PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${DU
 add_custom_command(TARGET dunrel POST_BUILD
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${DUNREL_WEB_SITE}/fonts
                    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page}/index.html ${DUNREL_WEB_SITE}/
-                   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/data/icons/dunrel.png
+                   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${DUNREL_WINDOW_ICON_PNG}
                            ${DUNREL_WEB_SITE}/
                    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/LICENSE
                            ${DUNREL_WEB_SITE}/LICENSE.txt
