@@ -32,7 +32,7 @@
 
 dunrel_platform(linux
   SYSTEM Linux
-  OS os_services/x11
+  OS os_services/x11 os_services/emulated
   FORMS forms/fltk
   FORMS_NO_TOOLKIT forms/desktop
   OS_LINK X11::X11 X11::Xrandr Fontconfig::Fontconfig ${CMAKE_DL_LIBS} Threads::Threads
@@ -71,7 +71,7 @@ dunrel_platform(windows
 
 dunrel_platform(web
   SYSTEM Emscripten
-  OS os_services/web os_services/web/gl
+  OS os_services/web os_services/web/gl os_services/emulated
   FORMS forms/web
   SETUP cmake/platforms/Web.cmake
   CATALOGS embedded

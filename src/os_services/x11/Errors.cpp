@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The calling thread's last error and its text.
+// The texts of the X half's own error codes, and of a display it cannot open.
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
+#include "LastError.h"
 #include "X11.h"
 
 namespace os {
 
 namespace {
-
-thread_local DWORD lastCode = 0;
-thread_local std::string lastText;  // the failing call's own text, if it had one
 
 // The display that DISPLAY names, quoted; empty when none is named.
 std::string NamedDisplay() {
@@ -62,23 +60,10 @@ std::string DisplayRefused(DisplayRefusal why, const std::string& detail) {
     return DisplayProblem();
 }
 
-namespace {
-
-std::string StandardText(DWORD code) {
+std::string HalfErrorText(DWORD code) {
     switch (code) {
     case ErrorNoDisplay: return DisplayProblem();
-    case ErrorInvalidDc: return Translate("The handle is not a valid device context.");
-    case ErrorLibraryNotLoaded: return Translate("The library could not be loaded.");
     case ErrorNoGlx: return Translate("The X display does not support OpenGL (no GLX extension).");
-    case ErrorNoPixelFormat: return Translate("No pixel format matches the request.");
-    case ErrorPixelFormatNotSettable:
-        return Translate("The pixel format cannot be set on this device context.");
-    case ErrorContextNotCreated: return Translate("The OpenGL rendering context could not be created.");
-    case ErrorInvalidPalette: return Translate("The palette is not valid.");
-    case ErrorInvalidWindow: return Translate("The handle is not a window of this program.");
-    case ErrorInvalidPixelFormat: return Translate("The pixel format is not valid.");
-    case ErrorInvalidContext: return Translate("The rendering context is not valid for this device context.");
-    case ErrorInvalidParameter: return Translate("The parameter is incorrect.");
     case ErrorNoFonts:
         return Translate(
             "No fonts were found: fontconfig lists none. Install a font package (fonts-liberation) or "
@@ -88,25 +73,6 @@ std::string StandardText(DWORD code) {
     char buffer[256];
     // The GNU strerror_r returns its text, not always in the buffer.
     return strerror_r(static_cast<int>(code), buffer, sizeof buffer);
-}
-
-}  // namespace
-
-DWORD GetLastError() { return lastCode; }
-
-void SetLastError(DWORD code) {
-    lastCode = code;
-    lastText.clear();
-}
-
-void SetLastError(DWORD code, std::string text) {
-    lastCode = code;
-    lastText = std::move(text);
-}
-
-std::string SysErrorMessage(DWORD code) {
-    if (code == lastCode && !lastText.empty()) return lastText;
-    return StandardText(code);
 }
 
 }  // namespace os

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Logical palettes: our own objects, stored into a writable colormap when
-// realised.
+// Logical palettes, stored into a writable colormap when realised.
 #include <algorithm>
 
 #include "X11.h"
@@ -8,8 +7,6 @@
 namespace os {
 
 namespace {
-
-bool IsPalette(HPALETTE palette) { return Registry<Palette>::Instance().Holds(palette); }
 
 // The colormap of a window whose visual lets colours be stored, and its
 // size; 0 otherwise.
@@ -30,28 +27,7 @@ Colormap WritableColormap(HDC dc, int* size) {
 
 }  // namespace
 
-HPALETTE CreatePalette(const LOGPALETTE* palette) {
-    if (palette == nullptr || palette->palVersion != 0x300 || palette->palNumEntries == 0 ||
-        palette->palNumEntries > 256) {
-        SetLastError(ErrorInvalidParameter);
-        return nullptr;
-    }
-    auto made = std::make_unique<Palette>();
-    made->entries.assign(palette->palPalEntry, palette->palPalEntry + palette->palNumEntries);
-    return Registry<Palette>::Instance().Keep(std::move(made));
-}
-
-HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL) {
-    if (GetObjectType(dc) == 0) return nullptr;
-    if (!IsPalette(palette)) {
-        SetLastError(ErrorInvalidPalette);
-        return nullptr;
-    }
-    HPALETTE previous = dc->palette;
-    dc->palette = palette;
-    // Windows answers the stock palette when none was selected before.
-    return previous ? previous : palette;
-}
+HPALETTE& SelectedPalette(HDC dc) { return dc->palette; }
 
 unsigned RealizePalette(HDC dc) {
     if (GetObjectType(dc) == 0 || dc->palette == nullptr) return 0;
@@ -75,11 +51,6 @@ unsigned RealizePalette(HDC dc) {
     XErrorTrap trap(dc->display);
     XStoreColors(dc->display, colormap, colours.data(), static_cast<int>(colours.size()));
     return trap.Error() == 0 ? static_cast<unsigned>(colours.size()) : 0;
-}
-
-HPALETTE GetCurrentPalette(HDC dc) {
-    if (GetObjectType(dc) == 0) return nullptr;
-    return dc->palette;
 }
 
 unsigned GetPaletteEntries(HPALETTE palette, unsigned start, unsigned count, PALETTEENTRY* out) {

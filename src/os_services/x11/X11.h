@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "OsX11.h"
+#include "Palettes.h"
+#include "Registry.h"
 
 namespace os {
 
@@ -32,39 +34,6 @@ struct RenderingContext {
     Display* display = nullptr;
     GLXContext context = nullptr;
     int format = 0;
-};
-
-struct Palette {
-    std::vector<PALETTEENTRY> entries;
-};
-
-// The objects behind one kind of handle. Each lives until the program ends,
-// so a handle, once valid, stays valid; the registry owns them, which keeps
-// them reachable, and tells our handles from anything else. Registries are
-// never destroyed: a call that comes in while the process exits still finds
-// its object.
-template <typename T>
-class Registry {
-public:
-    static Registry& Instance() {
-        static Registry* registry = new Registry;
-        return *registry;
-    }
-    T* Keep(std::unique_ptr<T> object) {
-        std::lock_guard<std::mutex> hold(lock_);
-        T* handle = object.get();
-        objects_.emplace(handle, std::move(object));
-        return handle;
-    }
-    bool Holds(const T* handle) {
-        std::lock_guard<std::mutex> hold(lock_);
-        return handle != nullptr && objects_.count(handle) != 0;
-    }
-
-private:
-    Registry() = default;
-    std::mutex lock_;
-    std::unordered_map<const T*, std::unique_ptr<T>> objects_;
 };
 
 // Why a display could not be opened, and its text for ErrorNoDisplay;
