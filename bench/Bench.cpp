@@ -196,13 +196,11 @@ void StartUpFigure(const std::string& program, const std::string& reference, con
     Column p, r;
     InRounds(pairs, {[&] { p.push_back(Runs::StartUpMs(program, shim)); },
                      [&] { r.push_back(Runs::StartUpMs(reference, shim)); }});
-    const auto missing = [](const Column& c) {
-        return std::count(c.begin(), c.end(), std::nullopt);
-    };
+    const auto missing = [](const Column& c) { return std::count(c.begin(), c.end(), std::nullopt); };
     std::string none;
     if (missing(p) || missing(r))
-        none = "; no frame (timed out at 10 s or ended): program " + std::to_string(missing(p)) + ", " + name +
-               " " + std::to_string(missing(r)) + " time(s), those pairs not counted";
+        none = "; no frame (timed out at 10 s or ended): program " + std::to_string(missing(p)) + ", " +
+               name + " " + std::to_string(missing(r)) + " time(s), those pairs not counted";
     Figure(("start to first frame, program against the " + name + ", " + std::to_string(pairs) + " pairs")
                .c_str(),
            Median(p), "ms",
@@ -267,8 +265,12 @@ void FrameFigures(const std::string& self, const std::string& bare, const std::s
                            p.push_back(Runs::Child({self, "--program"}));
                            if (p.back().ok) windows = p.back().windows;
                        },
-                       [&] { b.push_back(Runs::Child({bare, "--figures"})); },
-                       [&] { m.push_back(Runs::Child({minimal, "--figures"})); }});
+                       [&] {
+                           b.push_back(Runs::Child({bare, "--figures"}));
+                       },
+                       [&] {
+                           m.push_back(Runs::Child({minimal, "--figures"}));
+                       }});
     const auto median = [](const std::vector<Run>& runs, const std::string& name) {
         return Median(ColumnOf(runs, name));
     };
@@ -286,8 +288,9 @@ void FrameFigures(const std::string& self, const std::string& bare, const std::s
         Figure(("main thread CPU per frame, minimal reference / bare loop, " + label).c_str(),
                median(m, k + ".cpu"), "ms", Against(m, b, k + ".cpu", "bare loop", "%.3f ms"));
         Figure(("page faults per frame, whole process, program, " + label).c_str(), median(p, k + ".faults"),
-               "", Text("bare loop %.2f", median(b, k + ".faults")) +
-                       Text(", minimal reference %.2f", median(m, k + ".faults")));
+               "",
+               Text("bare loop %.2f", median(b, k + ".faults")) +
+                   Text(", minimal reference %.2f", median(m, k + ".faults")));
         std::printf(
             "  %-6s split, median ms: program frame %.3f, sleep %.3f, way back %.3f; "
             "bare loop frame %.3f, sleep %.3f, way back %.3f\n",
@@ -347,8 +350,9 @@ void SideBySideFigures(const std::string& self, const std::string& bare, const s
         const std::string label = k == "c32" ? "C = 32" : "C = 127";
         for (const auto* ref : {&m, &b, &q}) {
             const auto& mine = ref == &m ? p3 : ref == &b ? p : p2;
-            const std::string reference =
-                ref == &m ? "minimal reference" : ref == &b ? "bare loop" : "paced bare loop";
+            const std::string reference = ref == &m   ? "minimal reference"
+                                          : ref == &b ? "bare loop"
+                                                      : "paced bare loop";
             Figure(("side by side, frame rate, program, " + label + rounds).c_str(),
                    Median(ColumnOf(mine, k + ".fps")), "fps",
                    Against(mine, *ref, k + ".fps", reference, "%.1f fps") +
@@ -359,8 +363,8 @@ void SideBySideFigures(const std::string& self, const std::string& bare, const s
         }
         Figure(("side by side, frame rate, bare loop + windows, " + label).c_str(),
                Median(ColumnOf(w, k + ".fps")), "fps",
-               Against(w, b2, k + ".fps", "bare loop", "%.1f fps") + " over " + std::to_string(kWindowRounds) +
-                   " rounds");
+               Against(w, b2, k + ".fps", "bare loop", "%.1f fps") + " over " +
+                   std::to_string(kWindowRounds) + " rounds");
     }
 }
 
@@ -369,12 +373,14 @@ void SideBySideFigures(const std::string& self, const std::string& bare, const s
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--program") == 0) return ProgramFigures();
     if (argc != 5) {
-        std::fprintf(stderr, "usage: %s <dunrel> <first-swap shim> <dunrel_bare> <dunrel_minimal>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <dunrel> <first-swap shim> <dunrel_bare> <dunrel_minimal>\n",
+                     argv[0]);
         return 2;
     }
     const std::string program = argv[1], shim = argv[2], bare = argv[3], minimal = argv[4];
-    std::printf("Dunrel figures on %s, screen %dx%d; references: the minimal reference %s, the bare loop %s\n",
-                std::getenv("DISPLAY"), 1920, 1080, minimal.c_str(), bare.c_str());
+    std::printf(
+        "Dunrel figures on %s, screen %dx%d; references: the minimal reference %s, the bare loop %s\n",
+        std::getenv("DISPLAY"), 1920, 1080, minimal.c_str(), bare.c_str());
     LoadAverage("at start");
     StartUpFigure(program, minimal, "minimal reference", shim, 21, ", target median <= 1.15");
     StartUpFigure(program, bare, "bare loop", shim, 15, "");

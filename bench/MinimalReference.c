@@ -65,9 +65,7 @@ static double ThreadCpuMs(void) {
 /* ---- the frame probe's hooks: each frame's clear and its sleep ---- */
 
 enum { kFrames = 8192 };
-static struct {
-    double clear, sleepStart, sleepEnd;
-} frames[kFrames];
+static struct { double clear, sleepStart, sleepEnd; } frames[kFrames];
 static size_t count;
 static int recording;
 
@@ -332,13 +330,26 @@ static int Attribute(Display* display, GLXFBConfig config, int name) {
  * of colour, the depth buffer nearest 32 bits (the larger on a tie), no
  * stencil, accumulation or samples, the screen's depth. */
 static GLXFBConfig ChooseConfig(Display* display, int screen) {
-    static const int wanted[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE,
-                                 GLX_RGBA_BIT, GLX_DOUBLEBUFFER, True, GLX_BUFFER_SIZE, 32, GLX_STENCIL_SIZE,
-                                 0, GLX_CONFIG_CAVEAT, GLX_NONE, None};
+    static const int wanted[] = {GLX_X_RENDERABLE,
+                                 True,
+                                 GLX_DRAWABLE_TYPE,
+                                 GLX_WINDOW_BIT,
+                                 GLX_RENDER_TYPE,
+                                 GLX_RGBA_BIT,
+                                 GLX_DOUBLEBUFFER,
+                                 True,
+                                 GLX_BUFFER_SIZE,
+                                 32,
+                                 GLX_STENCIL_SIZE,
+                                 0,
+                                 GLX_CONFIG_CAVEAT,
+                                 GLX_NONE,
+                                 None};
     int n = 0, visualCount = 0;
     GLXFBConfig* configs = glXChooseFBConfig(display, screen, wanted, &n);
     XVisualInfo screenVisuals = {.screen = screen, .depth = DefaultDepth(display, screen)};
-    XVisualInfo* visuals = XGetVisualInfo(display, VisualScreenMask | VisualDepthMask, &screenVisuals, &visualCount);
+    XVisualInfo* visuals =
+        XGetVisualInfo(display, VisualScreenMask | VisualDepthMask, &screenVisuals, &visualCount);
     GLXFBConfig best = NULL;
     int bestDepth = -1;
     for (int i = 0; i < n; ++i) {
@@ -385,15 +396,16 @@ int main(int argc, char** argv) {
     viewHeight = DisplayHeight(display, screen);
     XSetWindowAttributes attributes;
     memset(&attributes, 0, sizeof attributes);
-    attributes.colormap = visual->visual == DefaultVisual(display, screen)
-                              ? DefaultColormap(display, screen)
-                              : XCreateColormap(display, RootWindow(display, screen), visual->visual, AllocNone);
+    attributes.colormap =
+        visual->visual == DefaultVisual(display, screen)
+            ? DefaultColormap(display, screen)
+            : XCreateColormap(display, RootWindow(display, screen), visual->visual, AllocNone);
     attributes.override_redirect = True;
     attributes.event_mask = ExposureMask | StructureNotifyMask;
-    const Window window = XCreateWindow(display, RootWindow(display, screen), 0, 0, (unsigned)viewWidth,
-                                        (unsigned)viewHeight, 0, visual->depth, InputOutput, visual->visual,
-                                        CWColormap | CWOverrideRedirect | CWBackPixel | CWBorderPixel | CWEventMask,
-                                        &attributes);
+    const Window window = XCreateWindow(
+        display, RootWindow(display, screen), 0, 0, (unsigned)viewWidth, (unsigned)viewHeight, 0,
+        visual->depth, InputOutput, visual->visual,
+        CWColormap | CWOverrideRedirect | CWBackPixel | CWBorderPixel | CWEventMask, &attributes);
     XMapWindow(display, window);
     const GLXContext context = glXCreateNewContext(display, config, GLX_RGBA_TYPE, NULL, True);
     if (!context || !glXMakeCurrent(display, window, context)) {

@@ -32,7 +32,8 @@ Run Child(const std::vector<std::string>& command, const std::vector<std::string
 
 // Spawn to the first frame presented, in ms, noted by the first-swap shim;
 // none when the process showed no frame within the time or ended first.
-std::optional<double> StartUpMs(const std::string& binary, const std::string& shim, double timeoutSeconds = 10);
+std::optional<double> StartUpMs(const std::string& binary, const std::string& shim,
+                                double timeoutSeconds = 10);
 
 // One reading per round; none where the run failed or lacks it.
 using Column = std::vector<std::optional<double>>;

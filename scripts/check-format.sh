@@ -6,8 +6,6 @@
 # the next.
 #   check-format.sh          lists the files that differ, with the changes, and fails
 #   check-format.sh --fix    formats every file in place
-# Files named in .ci/format-pending (a path a line, # comments) wait for a reformat of
-# their own and are not checked; --fix formats them too and removes the list.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 clang_format=clang-format-14
@@ -20,17 +18,12 @@ mapfile -t files < <(git ls-files '*.c' '*.cpp' '*.h')
 
 if [[ "${1:-}" == "--fix" ]]; then
   "$clang_format" -i "${files[@]}"
-  # Nothing waits for a reformat any longer.
-  rm -f .ci/format-pending
   echo "Formatted ${#files[@]} files with $("$clang_format" --version)."
   exit 0
 fi
 
-pending=()
-[[ -f .ci/format-pending ]] && mapfile -t pending < <(grep -v "^#" .ci/format-pending)
 unformatted=()
 for file in "${files[@]}"; do
-  [[ " ${pending[*]} " == *" $file "* ]] && continue
   if ! "$clang_format" --dry-run --Werror "$file" 2>/dev/null; then
     unformatted+=("$file")
     diff -u "$file" <("$clang_format" "$file") --label "$file" --label "$file (formatted)" || true
@@ -41,4 +34,4 @@ if ((${#unformatted[@]})); then
   echo "make format formats them." >&2
   exit 1
 fi
-echo "${#files[@]} files checked with $("$clang_format" --version), ${#pending[@]} pending a reformat: all follow .clang-format."
+echo "${#files[@]} files checked with $("$clang_format" --version): all follow .clang-format."

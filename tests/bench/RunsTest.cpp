@@ -13,8 +13,9 @@ namespace {
 
 // A run that prints its figures as the real ones do and ends as told.
 Runs::Run Fake(const char* fps, int exitCode) {
-    return Runs::Child({"/bin/sh", "-c", std::string("echo c32.fps ") + fps + "; echo windows 10x10+0+0; exit " +
-                                             std::to_string(exitCode)});
+    return Runs::Child(
+        {"/bin/sh", "-c",
+         std::string("echo c32.fps ") + fps + "; echo windows 10x10+0+0; exit " + std::to_string(exitCode)});
 }
 
 TEST(Rounds, AFailedRunVoidsItsRoundAndLeavesTheOthersPaired) {

@@ -12,9 +12,9 @@ TEST(DialogFace, AHeightIsServedByTheNextBitmapSizeUpOrTheLargest) {
     struct Case {
         int height, character, cell, average, standIn;
     } cases[] = {
-        {-8, 11, 13, 5, 10},   {-11, 11, 13, 5, 10},  {11, 11, 13, 5, 10},   {-12, 13, 16, 7, 13},
-        {-13, 13, 16, 7, 13},  {-19, 19, 23, 9, 19},  {-32, 32, 37, 16, 32}, {-60, 32, 37, 16, 32},
-        {0, 11, 13, 5, 10},
+        {-8, 11, 13, 5, 10},   {-11, 11, 13, 5, 10},  {11, 11, 13, 5, 10},
+        {-12, 13, 16, 7, 13},  {-13, 13, 16, 7, 13},  {-19, 19, 23, 9, 19},
+        {-32, 32, 37, 16, 32}, {-60, 32, 37, 16, 32}, {0, 11, 13, 5, 10},
     };
     for (const Case& c : cases) {
         auto size = forms::DialogFaceSize(TFont{"MS Sans Serif", c.height});

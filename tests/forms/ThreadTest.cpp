@@ -126,10 +126,11 @@ TEST(TThread, AWakeUpThatFailsIsTriedAgain) {
         auto* t = new CallingThread(log, 5);
         t->Resume();
         bool wokenEachTime = true;
-        WaitUntil([&] { return log.closed || !wokenEachTime; }, "the closing call", [&] {
-            wokenEachTime = WaitForWakeUp(std::chrono::milliseconds(2000));
-            if (wokenEachTime) forms::TThread::CheckSynchronize();
-        });
+        WaitUntil([&] { return log.closed || !wokenEachTime; }, "the closing call",
+                  [&] {
+                      wokenEachTime = WaitForWakeUp(std::chrono::milliseconds(2000));
+                      if (wokenEachTime) forms::TThread::CheckSynchronize();
+                  });
         EXPECT_TRUE(wokenEachTime) << "the loop was not woken again after a failed wake-up";
         t->Free();
         EXPECT_EQ(log.ran.size(), 5u);

@@ -53,7 +53,8 @@ TEST(Display, LosingTheServerIsTheProgramsLineWhoeverOpenedTheDisplay) {
     fl_open_display();  // FLTK opens the display itself, before the OS layer uses it
     os::GetDC(0);
     // A page no access may touch: a real fault, which the sanitizers let through.
-    auto* nowhere = static_cast<volatile int*>(mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    auto* nowhere =
+        static_cast<volatile int*>(mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
     if (std::string(what) == "request") {
         CloseTheConnectionAsTheServerWould(fl_display);
         XSync(fl_display, False);

@@ -28,11 +28,11 @@ std::uint8_t Shift(unsigned long mask) {
 }
 
 // The config attributes a format is described and scored by.
-constexpr int kNames[] = {GLX_DRAWABLE_TYPE, GLX_DOUBLEBUFFER,    GLX_STEREO,          GLX_RENDER_TYPE,
-                          GLX_BUFFER_SIZE,   GLX_RED_SIZE,        GLX_GREEN_SIZE,      GLX_BLUE_SIZE,
-                          GLX_ALPHA_SIZE,    GLX_ACCUM_RED_SIZE,  GLX_ACCUM_GREEN_SIZE, GLX_ACCUM_BLUE_SIZE,
-                          GLX_ACCUM_ALPHA_SIZE, GLX_DEPTH_SIZE,   GLX_STENCIL_SIZE,    GLX_AUX_BUFFERS,
-                          GLX_LEVEL,         GLX_CONFIG_CAVEAT,   GLX_SAMPLES};
+constexpr int kNames[] = {
+    GLX_DRAWABLE_TYPE,    GLX_DOUBLEBUFFER,    GLX_STEREO,           GLX_RENDER_TYPE, GLX_BUFFER_SIZE,
+    GLX_RED_SIZE,         GLX_GREEN_SIZE,      GLX_BLUE_SIZE,        GLX_ALPHA_SIZE,  GLX_ACCUM_RED_SIZE,
+    GLX_ACCUM_GREEN_SIZE, GLX_ACCUM_BLUE_SIZE, GLX_ACCUM_ALPHA_SIZE, GLX_DEPTH_SIZE,  GLX_STENCIL_SIZE,
+    GLX_AUX_BUFFERS,      GLX_LEVEL,           GLX_CONFIG_CAVEAT,    GLX_SAMPLES};
 constexpr std::size_t kNameCount = std::size(kNames);
 
 // Every query of a config attribute is a call through the GLX dispatch
@@ -270,17 +270,25 @@ std::vector<std::size_t> Contenders(const Glx& g, Display* display, const PIXELF
     int drawables = 0;
     if (request.dwFlags & PfdDrawToWindow) drawables |= GLX_WINDOW_BIT;
     if (request.dwFlags & PfdDrawToBitmap) drawables |= GLX_PIXMAP_BIT;
-    const int attributes[] = {
-        GLX_X_RENDERABLE,     True,
-        GLX_DRAWABLE_TYPE,    drawables,
-        GLX_RENDER_TYPE,      request.iPixelType == PfdTypeRgba ? GLX_RGBA_BIT : GLX_COLOR_INDEX_BIT,
-        GLX_DOUBLEBUFFER,     (request.dwFlags & PfdDoubleBuffer) ? True : False,
-        GLX_STEREO,           (request.dwFlags & PfdStereo) ? True : False,
-        GLX_LEVEL,            0,
-        GLX_CONFIG_CAVEAT,    static_cast<int>(GLX_DONT_CARE),
-        GLX_TRANSPARENT_TYPE, static_cast<int>(GLX_DONT_CARE),
-        GLX_X_VISUAL_TYPE,    static_cast<int>(GLX_DONT_CARE),
-        None};
+    const int attributes[] = {GLX_X_RENDERABLE,
+                              True,
+                              GLX_DRAWABLE_TYPE,
+                              drawables,
+                              GLX_RENDER_TYPE,
+                              request.iPixelType == PfdTypeRgba ? GLX_RGBA_BIT : GLX_COLOR_INDEX_BIT,
+                              GLX_DOUBLEBUFFER,
+                              (request.dwFlags & PfdDoubleBuffer) ? True : False,
+                              GLX_STEREO,
+                              (request.dwFlags & PfdStereo) ? True : False,
+                              GLX_LEVEL,
+                              0,
+                              GLX_CONFIG_CAVEAT,
+                              static_cast<int>(GLX_DONT_CARE),
+                              GLX_TRANSPARENT_TYPE,
+                              static_cast<int>(GLX_DONT_CARE),
+                              GLX_X_VISUAL_TYPE,
+                              static_cast<int>(GLX_DONT_CARE),
+                              None};
     int count = 0;
     GLXFBConfig* chosen = g.ChooseFBConfig(display, DefaultScreen(display), attributes, &count);
     if (chosen == nullptr) return contenders;

@@ -243,7 +243,8 @@ TEST_F(Controls, MemoWrapsOnlyWithWordWrapAndKeepsItsPlaceWhenItChanges) {
 TEST_F(Controls, MemoLineHeightIsTheFontsCellHeightAndTheDialogFaceKeepsItsPitchAndWidths) {
     auto* memo = new TMemo(&form);
     memo->SetFont(TFont{"MS Sans Serif", -8, TFontStyle::Regular, clYellow});
-    win32::FontMetrics got = win32::Measure(reinterpret_cast<HFONT>(SendMessageA(Window(*memo), WM_GETFONT, 0, 0)));
+    win32::FontMetrics got =
+        win32::Measure(reinterpret_cast<HFONT>(SendMessageA(Window(*memo), WM_GETFONT, 0, 0)));
     EXPECT_EQ(memo->LineHeight(), got.height);
     // The face's smallest size has a 13-pixel line, whatever face comes.
     EXPECT_EQ(got.height, 13) << got.face;
@@ -254,8 +255,9 @@ TEST_F(Controls, MemoLineHeightIsTheFontsCellHeightAndTheDialogFaceKeepsItsPitch
     // A stand-in is a twin of the Linux half's face, drawn at its widths at
     // 10 pixels as near as whole pixels of em allow.
     EXPECT_THAT(got.face, testing::AnyOf("Liberation Sans", "Arial", "Nimbus Sans"));
-    HFONT tenPixels = CreateFontA(-10, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "Liberation Sans");
+    HFONT tenPixels =
+        CreateFontA(-10, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "Liberation Sans");
     win32::FontMetrics want = win32::Measure(tenPixels);
     DeleteObject(tenPixels);
     EXPECT_NEAR(got.extent, want.extent, want.extent / 10) << got.face;

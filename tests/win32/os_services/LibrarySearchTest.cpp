@@ -59,7 +59,9 @@ TEST_F(PlantedGlu, APlainLoadByNameTakesIt) {
     FreeLibrary(module);
 }
 
-TEST_F(PlantedGlu, TheLayersLoadTakesTheSystems) { ExpectTheSystemsGlu(static_cast<HMODULE>(os::LoadLibraryA("glu32.dll"))); }
+TEST_F(PlantedGlu, TheLayersLoadTakesTheSystems) {
+    ExpectTheSystemsGlu(static_cast<HMODULE>(os::LoadLibraryA("glu32.dll")));
+}
 
 TEST_F(PlantedGlu, AfterTheRestrictionAnyLoadTakesTheSystems) {
     os::RestrictLibrarySearch();

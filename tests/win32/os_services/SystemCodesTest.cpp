@@ -22,11 +22,12 @@ TEST(SystemCodes, AFailureOfTheHalfIsTheLayersCodeAndTheSystems) {
         os::DWORD layer;
         DWORD system;
     } cases[] = {
-        {"no pixel-format request", [] { os::ChoosePixelFormat(nullptr, nullptr); }, os::ErrorInvalidParameter,
+        {"no pixel-format request", [] { os::ChoosePixelFormat(nullptr, nullptr); },
+         os::ErrorInvalidParameter, ERROR_INVALID_PARAMETER},
+        {"no palette", [] { os::CreatePalette(nullptr); }, os::ErrorInvalidParameter,
          ERROR_INVALID_PARAMETER},
-        {"no palette", [] { os::CreatePalette(nullptr); }, os::ErrorInvalidParameter, ERROR_INVALID_PARAMETER},
-        {"entry point missing", [kernel] { os::GetProcAddress(kernel, "NoSuchEntryPoint"); }, os::ErrorNoEntryPoint,
-         ERROR_PROC_NOT_FOUND},
+        {"entry point missing", [kernel] { os::GetProcAddress(kernel, "NoSuchEntryPoint"); },
+         os::ErrorNoEntryPoint, ERROR_PROC_NOT_FOUND},
         {"library missing", [] { os::LoadLibraryA("no-such-library.dll"); }, os::ErrorLibraryNotLoaded,
          ERROR_MOD_NOT_FOUND},
         {"no window", [] { os::GetDC(0); }, os::ErrorInvalidWindow, ERROR_INVALID_WINDOW_HANDLE},
