@@ -102,7 +102,7 @@ package=("${build[@]}" "${package[@]}")
 # the dialog face comes from fontconfig: Liberation Sans has the Linux half's widths, and URW's Nimbus
 # Sans, a face of the same widths, a 13-pixel line at 9 pixels, which
 # Liberation Sans has at no size. Xvnc is the X server whose size a display
-# mode change alters.
+# mode change alters, and xrandr (x11-xserver-utils) tells its new size.
 windows=(
   g++-mingw-w64-x86-64-posix
   wine64
@@ -118,6 +118,7 @@ windows=(
   gettext
   librsvg2-bin
   tigervnc-standalone-server
+  x11-xserver-utils
 )
 windows=("${windows[@]}" "${headless[@]}")
 # The page: Emscripten (3.1.6 on Debian 12, 3.1.69 on Debian 13; both build
