@@ -4,6 +4,8 @@ JOBS ?= $(shell nproc)
 # CI builds with WERROR=ON: any compiler warning fails the build.
 WERROR ?= OFF
 MAKEFLAGS += --no-print-directory
+# The packages' date: the last commit's, or now outside git.
+BUILD_DATE = $(or $(shell git log -1 --format=%ct 2>/dev/null),$(shell date +%s))
 CMAKE_BUILD = cmake --build $(1) -j $(JOBS)
 # configure(folder, build type, tests ON/OFF, more options...)
 CONFIGURE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=$(2) -DBUILD_TESTING=$(3) -DDUNREL_WERROR=$(WERROR) $(4) >/dev/null
@@ -68,7 +70,7 @@ test-tsan:
 # A .deb of the program, its desktop entry, icons, metainfo and man page, and
 # its debug package, in build/. Dated by the last commit unless
 # SOURCE_DATE_EPOCH says otherwise, so that the same tree gives the same bytes.
-package: export SOURCE_DATE_EPOCH ?= $(or $(shell git log -1 --format=%ct 2>/dev/null),$(shell date +%s))
+package: export SOURCE_DATE_EPOCH ?= $(BUILD_DATE)
 package:
 	@scripts/install-deps.sh package
 	$(BUILD_PROGRAM)
@@ -116,7 +118,7 @@ windows-deps:
 WINDOWS_TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=cmake/MingwW64Toolchain.cmake
 
 # Dated like the .deb: the PE time stamp comes from SOURCE_DATE_EPOCH.
-windows package-windows test-windows: export SOURCE_DATE_EPOCH ?= $(or $(shell git log -1 --format=%ct 2>/dev/null),$(shell date +%s))
+windows package-windows test-windows: export SOURCE_DATE_EPOCH ?= $(BUILD_DATE)
 
 windows: windows-deps
 	@$(call CONFIGURE,build-windows,Release,OFF,$(WINDOWS_TOOLCHAIN))
