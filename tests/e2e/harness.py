@@ -132,6 +132,8 @@ WINDOW_MANAGERS = {
     "icewm": ["icewm"],
     "xfwm4": ["dbus-run-session", "xfwm4", "--replace"],
     "mutter": ["dbus-run-session", "mutter", "--x11", "--replace"],
+    # Built with the tests (AskedOnlyWindowManager.c).
+    "asked-only": [os.environ.get("DUNREL_ASKED_ONLY_WM", "dunrel_asked_only_wm")],
 }
 
 

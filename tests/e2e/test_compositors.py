@@ -4,11 +4,12 @@ times in a row: whether the full-screen request is honoured used to depend
 on how the compositor batched the first requests. Only keys are sent:
 Xwayland 22.1.9 under weston crashes on XTEST pointer motion."""
 
+import re
 import shutil
 import unittest
 
 from compositors import MUTTER, WESTON, Compositor, namespaces_available
-from harness import Dunrel, panel_layout, wait_until
+from harness import TITLE, Dunrel, panel_layout, wait_until
 
 STARTS = 10
 
@@ -25,7 +26,23 @@ class UnderCompositor:
     def check_one_start(self):
         server = self.server
         app = Dunrel(server, prefix=server.enter(), probe=False)
-        self.addCleanup(app.stop)
+        # Ended with its own start: a program left running by a failed start
+        # would put a second full-screen window under the next one.
+        try:
+            self.check_start_of(app)
+        finally:
+            app.stop()
+
+    def full_screen_seen(self, app):
+        """What the window manager has made of the window, for a failure."""
+        server = self.server
+        named = server.run(["xdotool", "search", "--name", f"^{re.escape(TITLE)}$"]).split()
+        return (f"{server.run(['xprop', '-id', app.window, '_NET_WM_STATE', 'WM_STATE', 'WM_NORMAL_HINTS'])}"
+                f"at {server.window_info(app.window)}; windows of its title: {named};\n"
+                f"compositor's log:\n{server.log()[-3000:]}")
+
+    def check_start_of(self, app):
+        server = self.server
         app.wait_window()
         screen = (0, 0, server.width, server.height)
 
@@ -33,8 +50,11 @@ class UnderCompositor:
             info = server.window_info(app.window)
             return info and (info["x"], info["y"], info["width"], info["height"]) == screen
         wait_until(placed, what=f"the window at {screen}: {server.window_info(app.window)}")
-        wait_until(lambda: "_NET_WM_STATE_FULLSCREEN" in server.run(
-            ["xprop", "-id", app.window, "_NET_WM_STATE"]), what="_NET_WM_STATE_FULLSCREEN")
+        try:
+            wait_until(lambda: "_NET_WM_STATE_FULLSCREEN" in server.run(
+                ["xprop", "-id", app.window, "_NET_WM_STATE"]), what="_NET_WM_STATE_FULLSCREEN")
+        except AssertionError as failure:
+            raise AssertionError(f"{failure}; seen: {self.full_screen_seen(app)}") from None
         # A frame, if the window manager made one, adds nothing around it.
         parent = server.parent(app.window)
         root = server.parent(parent) if parent else None
@@ -65,8 +85,7 @@ class Weston(UnderCompositor, unittest.TestCase):
     ARGV = WESTON
 
 
-# mutter adds about 250 MB to a fresh install, so the set-up script leaves
-# it out; the case runs wherever it is installed.
+# Among the test packages; where mutter is missing the case skips.
 @unittest.skipUnless(shutil.which("mutter") and shutil.which("dbus-run-session"),
                      "mutter is not installed")
 class Mutter(UnderCompositor, unittest.TestCase):

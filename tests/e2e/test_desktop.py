@@ -207,5 +207,22 @@ class UnderAwesome(AppTestCase):
         self.assertEqual(geometry(), want)
 
 
+class UnderAWindowManagerThatWaitsToBeAsked(AppTestCase):
+    """A window manager that ignores the states a window is mapped with and
+    leaves one at the screen's size unmarked: the program asks once mapped."""
+
+    WINDOW_MANAGER = "asked-only"
+
+    def test_ends_full_screen_and_quits(self):
+        app = self.start_window()
+        wait_until(lambda: "_NET_WM_STATE_FULLSCREEN" in self.server.run(
+            ["xprop", "-id", app.window, "_NET_WM_STATE"]), what="_NET_WM_STATE_FULLSCREEN")
+        info = self.server.window_info(app.window)
+        self.assertEqual((info["x"], info["y"], info["width"], info["height"]),
+                         (0, 0, self.server.width, self.server.height))
+        app.key("q")
+        self.assertEqual(app.wait_exit(), 0, app.stderr)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/extensions/Xrandr.h>
 
+#include <cstdlib>
 #include "X11.h"
 
 namespace os {
@@ -62,10 +63,17 @@ void TakeFocus(Display* display, Window window) {
 // awesome puts a window mapped with the full-screen state already among its
 // properties below its bar, and covers the screen only when asked by a
 // message once the window is mapped; weston, on the other hand, needs the
-// initial state. So the window, once mapped, is watched until it is first
-// placed: placed short of the screen, it asks again.
+// initial state; and mutter under Wayland has been seen to leave a window
+// that asked for it at the screen's size with the state not marked. So the
+// window, once mapped, is watched until the window manager marks it full
+// screen: first placed short of the screen, it asks again; at the screen's
+// size but not marked, it asks to add the state, when mapped or placed and
+// each time the window manager rewrites its states, a few times at most.
 Window fullScreenOnMap = 0;
 bool mapped = false;
+bool placed = false;
+int fullScreenAsks = 0;
+constexpr int kMostFullScreenAsks = 3;
 
 // Whether the window covers its screen, as the server has placed it.
 bool CoversTheScreen(Display* display, Window window) {
@@ -78,21 +86,60 @@ bool CoversTheScreen(Display* display, Window window) {
            attributes.height == HeightOfScreen(attributes.screen);
 }
 
-void AskFullScreenOncePlaced(const XEvent& event) {
+// Whether the window manager lists the full-screen state among the window's.
+bool MarkedFullScreen(Display* display, Window window) {
+    Atom type;
+    int format;
+    unsigned long count = 0, after;
+    unsigned char* data = nullptr;
+    bool marked = false;
+    if (XGetWindowProperty(display, window, Intern(display, "_NET_WM_STATE"), 0, 64, False, XA_ATOM, &type,
+                           &format, &count, &after, &data) == Success &&
+        format == 32) {
+        const Atom fullScreen = Intern(display, "_NET_WM_STATE_FULLSCREEN");
+        const Atom* states = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count && !marked; ++i) marked = states[i] == fullScreen;
+    }
+    if (data) XFree(data);
+    return marked;
+}
+
+void AskFullScreenUntilMarked(const XEvent& event) {
     if (fullScreenOnMap == 0) return;
-    if (event.type == MapNotify && event.xmap.window == fullScreenOnMap) mapped = true;
-    if (!mapped || event.type != ConfigureNotify || event.xconfigure.window != fullScreenOnMap) return;
     const Window window = fullScreenOnMap;
-    fullScreenOnMap = 0;
-    Display* display = event.xconfigure.display;
-    // Honoured already, the state is left alone: taken off and put back,
-    // weston's does not always come back at the screen's size.
-    if (CoversTheScreen(display, window)) return;
+    Display* display = event.xany.display;
+    const bool mapping = event.type == MapNotify && event.xmap.window == window;
+    const bool configured = mapped && event.type == ConfigureNotify && event.xconfigure.window == window;
+    const bool statesChanged = mapped && event.type == PropertyNotify && event.xproperty.window == window &&
+                               event.xproperty.atom == Intern(display, "_NET_WM_STATE");
+    if (!mapping && !configured && !statesChanged) return;
+    mapped = true;
     const long remove = 0, add = 1, fromApplication = 1;
     const long fullScreen = static_cast<long>(Intern(display, "_NET_WM_STATE_FULLSCREEN"));
-    // Asked to add a state it has marked already, awesome does nothing.
-    SendToWindowManager(display, window, "_NET_WM_STATE", remove, fullScreen, fromApplication);
+    if (configured && !placed) {
+        placed = true;
+        if (!CoversTheScreen(display, window)) {
+            // Asked to add a state it has marked already, awesome does nothing.
+            SendToWindowManager(display, window, "_NET_WM_STATE", remove, fullScreen, fromApplication);
+            SendToWindowManager(display, window, "_NET_WM_STATE", add, fullScreen, fromApplication);
+            ++fullScreenAsks;
+            return;
+        }
+    }
+    // Marked before it is placed, the window may yet land below awesome's bar.
+    if (MarkedFullScreen(display, window)) {
+        // Honoured, the state is left alone: taken off and put back,
+        // weston's does not always come back at the screen's size.
+        if (placed || fullScreenAsks > 0) fullScreenOnMap = 0;
+        return;
+    }
+    if (!placed && !CoversTheScreen(display, window)) return;
+    if (fullScreenAsks == kMostFullScreenAsks) {
+        fullScreenOnMap = 0;
+        return;
+    }
     SendToWindowManager(display, window, "_NET_WM_STATE", add, fullScreen, fromApplication);
+    ++fullScreenAsks;
 }
 
 // A toolkit (FLTK, for one) may fix a window that does not resize at its
@@ -164,7 +211,7 @@ void PrepareMaximized(Display* display, Toolkit& toolkit, ToolkitWindow* window)
     ScreenOf(display, x, y, w, h);
     toolkit.RemoveBorder(window);
     toolkit.Resize(window, x, y, w, h);
-    if (HasWindowManager(display)) toolkit.MakeFullScreen(window);
+    if (HasWindowManager(display) && !getenv("SIM_NO_INITIAL")) toolkit.MakeFullScreen(window);
 }
 
 // Without a window manager nobody reads the state now, but one started later
@@ -273,7 +320,7 @@ HWND WindowHandle(ToolkitWindow* window, int command) {
         const bool managed = command == SwShowMaximized && HasWindowManager(display);
         if (managed) {
             static bool watching = false;
-            if (!watching) toolkit.WatchEvents(AskFullScreenOncePlaced);
+            if (!watching) toolkit.WatchEvents(AskFullScreenUntilMarked);
             watching = true;
         }
         if (command != SwShowMaximized) {
