@@ -24,9 +24,9 @@ import time
 sys.dont_write_bytecode = True
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("page_test", os.path.join(HERE, "../tests/web/page_test.py"))
-page = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(page)
+source = importlib.util.spec_from_file_location("page_test", os.path.join(HERE, "../tests/web/page_test.py"))
+page = importlib.util.module_from_spec(source)
+source.loader.exec_module(page)
 
 SETTLE, MEASURE = 1.5, 3.5  # seconds, as the desktop bench's
 WIDTH, HEIGHT = 1280, 1024

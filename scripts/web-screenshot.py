@@ -14,9 +14,9 @@ import time
 sys.dont_write_bytecode = True
 
 here = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("page_test", os.path.join(here, "../tests/web/page_test.py"))
-page = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(page)
+source = importlib.util.spec_from_file_location("page_test", os.path.join(here, "../tests/web/page_test.py"))
+page = importlib.util.module_from_spec(source)
+source.loader.exec_module(page)
 
 site, out = sys.argv[1], sys.argv[2]
 width, height = map(int, (sys.argv[3] if len(sys.argv) > 3 else "1280x800").split("x"))

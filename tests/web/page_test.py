@@ -60,9 +60,9 @@ def scale_for(ratio):
 
 
 def serve(folder):
-    spec = importlib.util.spec_from_file_location("serve_web", os.path.join(HERE, "../../scripts/serve-web.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    source = importlib.util.spec_from_file_location("serve_web", os.path.join(HERE, "../../scripts/serve-web.py"))
+    module = importlib.util.module_from_spec(source)
+    source.loader.exec_module(module)
     server = module.serve(folder, 0)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
