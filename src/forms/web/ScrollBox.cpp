@@ -3,9 +3,7 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 
-#include "Align.h"
 #include "BarWidget.h"
 #include "Scale.h"
 #include "ScrollLines.h"
@@ -44,6 +42,8 @@ public:
         }
         return std::max(0, bottom - (h - 2 * Border()));
     }
+
+    int Top() const { return top_; }
 
     // Always a whole number of lines from the top, inside the content.
     void ScrollTo(int wanted) {
@@ -109,18 +109,15 @@ TScrollBox::TScrollBox(TControl* parent) : TControl(parent, std::make_unique<Are
     StyleChanged();
 }
 
-void TScrollBox::SetLineStep(int pixels) {
+void TScrollBox::UseLineStep(int design, int device) {
     Area& area = static_cast<Area&>(Native());
-    // The content is laid out on whole device lines: its rows follow the
-    // line pitch, so a bar over a line stays on it at any scale.
-    std::vector<TRect> placed;
-    for (TControl* child : Controls())
-        placed.push_back({child->Left(), child->Top(), child->Width(), child->Height()});
-    area.designLineStep = std::max(pixels, 1);
-    area.lineStep = std::max(Scaled(area.designLineStep, DisplayScale()), 1);
-    for (std::size_t i = 0; i < placed.size(); ++i)
-        Controls()[i]->SetBounds(placed[i].Left, placed[i].Top, placed[i].Width, placed[i].Height);
-    area.ScrollTo(0);
+    area.designLineStep = design;
+    area.lineStep = device;
+}
+
+void TScrollBox::KeepOnLine() {
+    Area& area = static_cast<Area&>(Native());
+    area.ScrollTo(area.Top());
 }
 
 void TScrollBox::SetBorderStyle(TBorderStyle style) {

@@ -3,7 +3,6 @@
 #include <X11/Xatom.h>
 #include <X11/extensions/Xrandr.h>
 
-#include <cstdlib>
 #include "X11.h"
 
 namespace os {
@@ -206,12 +205,12 @@ void ScreenOf(Display* display, int& x, int& y, int& w, int& h) {
 // (weston's) honour that state only when a window is first mapped with it.
 // Without one, a toolkit's full-screen may grab the keyboard (FLTK's does);
 // the size is enough.
-void PrepareMaximized(Display* display, Toolkit& toolkit, ToolkitWindow* window) {
+void PrepareMaximized(Display* display, Toolkit& toolkit, ToolkitWindow* window, bool managed) {
     int x, y, w, h;
     ScreenOf(display, x, y, w, h);
     toolkit.RemoveBorder(window);
     toolkit.Resize(window, x, y, w, h);
-    if (HasWindowManager(display) && !getenv("SIM_NO_INITIAL")) toolkit.MakeFullScreen(window);
+    if (managed) toolkit.MakeFullScreen(window);
 }
 
 // Without a window manager nobody reads the state now, but one started later
@@ -316,8 +315,8 @@ HWND WindowHandle(ToolkitWindow* window, int command) {
         if (display == nullptr) return 0;
         // The first map is the one every window manager honours: make it in
         // the window's final form, never at its design size.
-        if (command == SwShowMaximized) PrepareMaximized(display, toolkit, window);
         const bool managed = command == SwShowMaximized && HasWindowManager(display);
+        if (command == SwShowMaximized) PrepareMaximized(display, toolkit, window, managed);
         if (managed) {
             static bool watching = false;
             if (!watching) toolkit.WatchEvents(AskFullScreenUntilMarked);
