@@ -233,7 +233,7 @@ enter_root install12
 enter_root install13
 for name in debian12 install12 debian13 install13 web13; do snapshot $name "debootstrap"; done
 
-# The two releases side by side, each into a log of its own, shown when it ends.
+# The three roots side by side, each into a log of its own, shown when it ends.
 releases=(debian12 debian13 web13)
 pids=()
 for release in "${releases[@]}"; do

@@ -21,8 +21,6 @@ from recorder import Recorder  # noqa: E402
 from test_drawn import LISTING_BOX, child_at  # noqa: E402
 from wine_harness import WineDunrel, XServer, wait_until, wine_env  # noqa: E402
 
-PITCH = 13
-
 
 def changed_at(shots, clicked, part):
     """Seconds from the click to the first shot whose part differs from the last shot before it."""

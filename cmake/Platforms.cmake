@@ -12,7 +12,7 @@
 #   OPENGL_DEFINITIONS    what the system's GL headers need to be included alone
 #   DEFINITIONS  compile definitions for every file of the build
 #   SETUP        scripts that find the platform's packages, before src/
-#   CATALOGS     installed: beside the program for gettext; embedded: built in
+#   CATALOGS     installed: beside the program, read at run time; embedded: built in
 #   EXECUTABLE   the program's add_executable options
 #   PROGRAM      scripts run once the program's target exists
 #   TESTS        the script that registers the platform's own suite; empty

@@ -2,10 +2,11 @@
 // The operating-system services the program calls directly. Handles are
 // opaque, and no type of a toolkit or a platform appears here: what a half
 // shares with the form layer's half above it (a window's native id, the
-// display) is in that half's toolkit/ folder, seen by the form layer's half only. The
-// Linux half (X11, GLX, POSIX) lives in x11/, the only files of the OS layer
-// that include X11 or GLX headers; the Windows half, in win32/, calls the
-// Win32 functions of the same names. The constants spell Windows' names in
+// display) is in that half's toolkit/ folder, seen by the form layer's half only. Each
+// half lives in folders of its own, named in cmake/Platforms.cmake: the
+// Linux half (X11, GLX, POSIX) in x11/, the only files of the OS layer that
+// include X11 or GLX headers; the Windows half, in win32/, calls the Win32
+// functions of the same names; the browser's, in web/. The constants spell Windows' names in
 // mixed case (SwShowMaximized for SW_SHOWMAXIMIZED), so that no windows.h
 // macro rewrites them and the headers may come in any order.
 #pragma once

@@ -3,7 +3,7 @@
 # The scene's picture in Chromium against Mesa's: captures the frames with
 # the desktop build on a private Xvfb, builds the replay page with em++ and
 # compares in headless Chromium (picture.py). Skips (77) where Emscripten,
-# Chromium, its driver or Selenium is missing: scripts/install-deps.sh web.
+# Chromium, its driver or Selenium is missing: scripts/install-deps.sh browser.
 #   picture.sh CAPTURE_PROGRAM
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

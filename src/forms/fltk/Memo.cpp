@@ -32,6 +32,9 @@ public:
 
     void resize(int x, int y, int w, int h) override {
         Fl_Text_Display::resize(x, y, w, h);
+#if !DUNREL_FLTK_CHECKED
+#error "Re-check the protected text_area and mMaxsize, which Fl_Text_Display sets in resize()"
+#endif
         // The text reaches the memo's left and right edges, as a native edit
         // control's without border or margins does: FLTK's margins of 3
         // pixels a side would cut the designs' lines short of the edge.
@@ -40,9 +43,6 @@ public:
         // FLTK takes the line pitch from the font; the dialog face's is its
         // bitmap cell, scaled, which the font drawn at the scaled size only
         // comes near. Rows that follow the pitch then stay on their lines.
-#if !DUNREL_FLTK_CHECKED
-#error "Re-check that Fl_Text_Display still takes its line pitch from the protected mMaxsize, set in resize()"
-#endif
         if (pitch > 0) mMaxsize = pitch;
         if (wrap_ && w - 1 != wrapWidth_) SetWrap(true);
     }

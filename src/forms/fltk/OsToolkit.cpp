@@ -105,6 +105,9 @@ public:
 
     // A double-buffered window draws into its back buffer, which the
     // server forgets with the window: an error about it names the window too.
+#if !DUNREL_FLTK_CHECKED
+#error "Re-check that Fl_X::first lists every shown window with its xid and back buffer (other_xid)"
+#endif
     os::ToolkitWindow* Find(Window id) override {
         for (Fl_X* x = Fl_X::first; x; x = x->next)
             if (x->xid == id || x->other_xid == id) return Shared(x->w);

@@ -95,9 +95,7 @@ bool NamesAGoneWindow(const XErrorEvent& event) {
 
 [[noreturn]] void DestroyedFromOutside() {
     static const char message[] = "dunrel: the window was destroyed from outside the program.\n";
-    ssize_t written = write(lastWords, message, sizeof message - 1);
-    (void)written;
-    _exit(1);
+    EndSaying(message, sizeof message - 1);
 }
 
 Toolkit* toolkit = nullptr;

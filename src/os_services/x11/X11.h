@@ -8,10 +8,7 @@
 #include <X11/Xutil.h>
 
 #include <csignal>
-#include <memory>
-#include <mutex>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "OsX11.h"
