@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "OsServices.h"
+
 namespace os {
 
 namespace {
@@ -81,6 +83,20 @@ const char* MessageCatalog::Find(const char* text) const {
             low = middle + 1;
     }
     return text;
+}
+
+namespace {
+
+const MessageCatalog* chosen = nullptr;
+
+}  // namespace
+
+void UseCatalog(const MessageCatalog* catalog) { chosen = catalog; }
+
+const char* Translate(const char* text) {
+    // The empty text is the catalog's header.
+    if (chosen == nullptr || *text == '\0') return text;
+    return chosen->Find(text);
 }
 
 }  // namespace os

@@ -32,4 +32,8 @@ private:
     std::uint32_t count_ = 0, originals_ = 0, translations_ = 0;
 };
 
+// The catalog Translate reads from, chosen by the half for the user's
+// language; none, as at start, leaves the texts as written.
+void UseCatalog(const MessageCatalog* catalog);
+
 }  // namespace os

@@ -29,21 +29,13 @@ EM_JS(int, PrefersCzech, (), {
 EM_JS(void, SetPageLanguage, (int czech), { document.documentElement.lang = czech ? "cs" : "en"; });
 // clang-format on
 
-const MessageCatalog* chosen = nullptr;  // none: the texts as written
-
 }  // namespace
 
 void SelectUserLanguage() {
     static const MessageCatalog english(kEnglishCatalog, kEnglishCatalogSize);
     const bool czech = PrefersCzech();
-    chosen = czech ? nullptr : &english;
+    UseCatalog(czech ? nullptr : &english);
     SetPageLanguage(czech);
-}
-
-const char* Translate(const char* text) {
-    // The empty text is the catalog's header.
-    if (chosen == nullptr || *text == '\0') return text;
-    return chosen->Find(text);
 }
 
 }  // namespace os

@@ -7,21 +7,9 @@
 
 namespace os {
 
-namespace {
-
-const MessageCatalog* chosen = nullptr;  // none: the texts as written
-
-}  // namespace
-
 void SelectUserLanguage() {
     static const MessageCatalog english(kEnglishCatalog, kEnglishCatalogSize);
-    chosen = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CZECH ? nullptr : &english;
-}
-
-const char* Translate(const char* text) {
-    // The empty text is the catalog's header.
-    if (chosen == nullptr || *text == '\0') return text;
-    return chosen->Find(text);
+    UseCatalog(PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CZECH ? nullptr : &english);
 }
 
 }  // namespace os

@@ -122,7 +122,10 @@ void SelectUserLanguage() {
             if (access(path.c_str(), F_OK) != 0) continue;
             catalogBytes = ReadFile(path);
             chosen = std::make_unique<MessageCatalog>(catalogBytes.data(), catalogBytes.size());
-            if (chosen->Valid()) return;
+            if (chosen->Valid()) {
+                UseCatalog(chosen.get());
+                return;
+            }
             chosen.reset();
             catalogBytes.clear();
             std::fprintf(stderr, "dunrel: the catalog %s is damaged; the texts stay as written.\n",
@@ -130,12 +133,6 @@ void SelectUserLanguage() {
             return;
         }
     }
-}
-
-const char* Translate(const char* text) {
-    // The empty text is the catalog's header.
-    if (chosen == nullptr || *text == '\0') return text;
-    return chosen->Find(text);
 }
 
 }  // namespace os
