@@ -7,8 +7,6 @@
 include(GNUInstallDirs)
 
 set(DUNREL_MAINTAINER "Dunrel maintainers <maintainers@dunrel.example>")
-set(DUNREL_SUMMARY "See how OpenGL's light parameters act")
-set(DUNREL_HOMEPAGE "https://dunrel.example/")
 # One date for the changelog, the man page and the metainfo's release:
 # string(TIMESTAMP) takes SOURCE_DATE_EPOCH when it is set.
 string(TIMESTAMP DUNREL_DATE "%Y-%m-%d" UTC)
@@ -21,7 +19,7 @@ install(FILES ${packaging}/dunrel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/a
 
 # Software centres fetch the screenshot from the web: where the repository's
 # data/screenshots/dunrel.png is published.
-set(DUNREL_SCREENSHOT_URL "https://dunrel.example/screenshots/dunrel.png"
+set(DUNREL_SCREENSHOT_URL "${DUNREL_HOMEPAGE}screenshots/dunrel.png"
     CACHE STRING "Web address of the published screenshot")
 configure_file(${packaging}/example.dunrel.Dunrel.metainfo.xml.in ${generated}/example.dunrel.Dunrel.metainfo.xml @ONLY)
 install(FILES ${generated}/example.dunrel.Dunrel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

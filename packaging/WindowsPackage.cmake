@@ -28,7 +28,7 @@ set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\\\Programs")
 set(CPACK_NSIS_INSTALLED_ICON_NAME dunrel.exe)
 set(CPACK_NSIS_MUI_ICON ${DUNREL_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${DUNREL_ICO})
-set(CPACK_NSIS_URL_INFO_ABOUT "https://dunrel.example/")
+set(CPACK_NSIS_URL_INFO_ABOUT "${DUNREL_HOMEPAGE}")
 set(CPACK_NSIS_COMPRESSOR lzma)
 # Sharp at the screen's density rather than stretched by Windows; NSIS's
 # pages follow the system's density, not each monitor's.

@@ -3,7 +3,6 @@
 # resources built by windres, and in an optimised build stripped, its symbols
 # kept beside it in dunrel.exe.debug, which a debugger finds by the link.
 enable_language(RC)
-set(DUNREL_SUMMARY "See how OpenGL's light parameters act")
 # The program's and the installer's copyright line is the licence's own.
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE DUNREL_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
 if(NOT DUNREL_COPYRIGHT)
