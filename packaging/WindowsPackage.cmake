@@ -34,7 +34,7 @@ set(CPACK_NSIS_COMPRESSOR lzma)
 # pages follow the system's density, not each monitor's.
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # For the installer's version resource.
-set(CPACK_DUNREL_COPYRIGHT "${DUNREL_COPYRIGHT}. MIT licence.")
+set(CPACK_DUNREL_COPYRIGHT "${DUNREL_COPYRIGHT}")
 # The installer's picture on its first and last pages, the size NSIS lays
 # them out for: the program's mark on its own dark ground.
 set(CPACK_DUNREL_WIZARD_BITMAP ${CMAKE_BINARY_DIR}/packaging/wizard.bmp)

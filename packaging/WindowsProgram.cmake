@@ -8,6 +8,7 @@ file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE DUNREL_COPYRIGHT REGEX "^Copyright " 
 if(NOT DUNREL_COPYRIGHT)
   message(FATAL_ERROR "LICENSE has no line that starts with Copyright")
 endif()
+string(APPEND DUNREL_COPYRIGHT ". MIT licence.")
 set(DUNREL_MANIFEST ${PROJECT_SOURCE_DIR}/packaging/dunrel.manifest)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/dunrel.rc.in ${CMAKE_BINARY_DIR}/packaging/dunrel.rc @ONLY)
 target_sources(dunrel PRIVATE ${CMAKE_BINARY_DIR}/packaging/dunrel.rc)
