@@ -13,10 +13,6 @@ foreach(face Regular Bold)
 endforeach()
 find_file(DUNREL_FONT_LICENCE copyright PATHS /usr/share/doc/fonts-liberation NO_CMAKE_FIND_ROOT_PATH
           NO_DEFAULT_PATH REQUIRED)
-# The page ships without symbols: they would make the download several times
-# larger and keep the optimiser of the linked program from its full work.
-string(REPLACE " -g" "" CMAKE_C_FLAGS_RELEASE "${CMAKE_C_FLAGS_RELEASE}")
-string(REPLACE " -g" "" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 # Debian 12's Emscripten (3.1.6, clang 14) warns on every letter used as an
 # index into the key table (Keys['W']); a character literal is never
 # negative, and later clangs no longer warn on one.
