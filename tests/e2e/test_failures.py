@@ -13,6 +13,7 @@ import unittest
 
 from harness import (BINARY, DEADLINE, REPLY_PROBE, TEXT_PROBE, THREAD_FAILURE, AppTestCase, Dunrel,
                      XServer, panel_layout, wait_until)
+from test_languages import ENGLISH
 
 ERROR_LINE = re.compile(r"^System Error\.  Code: -?\d+\.$")
 # What a GL driver may say on its own before the program's line (Mesa 25:
@@ -21,7 +22,6 @@ DRIVER_LINE = re.compile(r"^(glx: |libGL(X)? (error|warning): |MESA[-: ])")
 # Out of file descriptors, fontconfig says on the font thread that it cannot
 # read its configuration, whichever of it and the display gets there first.
 FONTCONFIG_LINE = re.compile(r"^Fontconfig (error|warning): ")
-ENGLISH = {"LC_ALL": "", "LANG": "en_US.UTF-8", "LANGUAGE": "", "LOCPATH": os.environ.get("LOCPATH", "")}
 
 
 def ends_with_own_line(test, said):
