@@ -14,7 +14,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-// Xft's own types are not needed: the calls are passed on as they came.
+// Xft's headers may be missing: its opaque types and XGlyphInfo's layout
+// are declared here.
 typedef uint32_t FcChar32;
 typedef unsigned char FcChar8;
 typedef struct XftDraw XftDraw;

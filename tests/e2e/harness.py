@@ -248,6 +248,16 @@ class XServer:
             "map_state": values["Map State"],
         }
 
+    def rect(self, wid):
+        """The window's (x, y, width, height) on the screen; None if the server has no such window."""
+        info = self.window_info(wid)
+        return (info["x"], info["y"], info["width"], info["height"]) if info else None
+
+    def wait_full_screen_state(self, wid):
+        """Waits until the window manager has marked the window full screen."""
+        wait_until(lambda: "_NET_WM_STATE_FULLSCREEN" in self.run(["xprop", "-id", wid, "_NET_WM_STATE"]),
+                   what="_NET_WM_STATE_FULLSCREEN")
+
     def children(self, wid):
         """The child windows of wid with their absolute geometry and map state."""
         out = self.run(["xwininfo", "-children", "-id", wid])

@@ -45,22 +45,17 @@ class UnderCompositor:
         server = self.server
         app.wait_window()
         screen = (0, 0, server.width, server.height)
-
-        def placed():
-            info = server.window_info(app.window)
-            return info and (info["x"], info["y"], info["width"], info["height"]) == screen
-        wait_until(placed, what=f"the window at {screen}: {server.window_info(app.window)}")
+        wait_until(lambda: server.rect(app.window) == screen,
+                   what=f"the window at {screen}: {server.window_info(app.window)}")
         try:
-            wait_until(lambda: "_NET_WM_STATE_FULLSCREEN" in server.run(
-                ["xprop", "-id", app.window, "_NET_WM_STATE"]), what="_NET_WM_STATE_FULLSCREEN")
+            server.wait_full_screen_state(app.window)
         except AssertionError as failure:
             raise AssertionError(f"{failure}; seen: {self.full_screen_seen(app)}") from None
         # A frame, if the window manager made one, adds nothing around it.
         parent = server.parent(app.window)
         root = server.parent(parent) if parent else None
         if root:
-            frame = server.window_info(parent)
-            self.assertEqual((frame["x"], frame["y"], frame["width"], frame["height"]), screen)
+            self.assertEqual(server.rect(parent), screen)
 
         want = panel_layout(server.width, server.height)["pHelp"]
 

@@ -194,17 +194,13 @@ class UnderAwesome(AppTestCase):
 
     def test_covers_the_screen_with_the_panels_at_their_places(self):
         app = self.start_window()
-        want = {"x": 0, "y": 0, "width": 1600, "height": 900}
-
-        def geometry():
-            info = self.server.window_info(app.window)
-            return {k: info[k] for k in want} if info else None
-        wait_until(lambda: geometry() == want, what=f"the window at {want}")
+        want = (0, 0, 1600, 900)
+        wait_until(lambda: self.server.rect(app.window) == want, what=f"the window at {want}")
         layout = panel_layout(1600, 900)
         for name in layout:
             with self.subTest(panel=name):
                 wait_until(lambda: self.panel_shown(name), what=f"{name} at {layout[name]}")
-        self.assertEqual(geometry(), want)
+        self.assertEqual(self.server.rect(app.window), want)
 
 
 class UnderAWindowManagerThatWaitsToBeAsked(AppTestCase):
@@ -215,11 +211,8 @@ class UnderAWindowManagerThatWaitsToBeAsked(AppTestCase):
 
     def test_ends_full_screen_and_quits(self):
         app = self.start_window()
-        wait_until(lambda: "_NET_WM_STATE_FULLSCREEN" in self.server.run(
-            ["xprop", "-id", app.window, "_NET_WM_STATE"]), what="_NET_WM_STATE_FULLSCREEN")
-        info = self.server.window_info(app.window)
-        self.assertEqual((info["x"], info["y"], info["width"], info["height"]),
-                         (0, 0, self.server.width, self.server.height))
+        self.server.wait_full_screen_state(app.window)
+        self.assertEqual(self.server.rect(app.window), (0, 0, self.server.width, self.server.height))
         app.key("q")
         self.assertEqual(app.wait_exit(), 0, app.stderr)
 

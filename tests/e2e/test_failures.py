@@ -13,6 +13,7 @@ import unittest
 
 from harness import (BINARY, DEADLINE, REPLY_PROBE, TEXT_PROBE, THREAD_FAILURE, AppTestCase, Dunrel,
                      XServer, panel_layout, wait_until)
+from test_languages import ENGLISH
 
 ERROR_LINE = re.compile(r"^System Error\.  Code: -?\d+\.$")
 # What a GL driver may say on its own before the program's line (Mesa 25:
@@ -21,15 +22,17 @@ DRIVER_LINE = re.compile(r"^(glx: |libGL(X)? (error|warning): |MESA[-: ])")
 # Out of file descriptors, fontconfig says on the font thread that it cannot
 # read its configuration, whichever of it and the display gets there first.
 FONTCONFIG_LINE = re.compile(r"^Fontconfig (error|warning): ")
-ENGLISH = {"LC_ALL": "", "LANG": "en_US.UTF-8", "LANGUAGE": "", "LOCPATH": os.environ.get("LOCPATH", "")}
 
 
-def ends_with_own_line(test, said):
-    """The program's own line is the last; only a driver's may come before."""
-    lines = said.strip().split("\n")
-    test.assertTrue(lines[-1].startswith("dunrel: "), said)
-    for line in lines[:-1]:
-        test.assertRegex(line, DRIVER_LINE, f"not the program's or a driver's: {said!r}")
+def own_last_line(test, said, library_lines=None):
+    """The program's own line, the last it said; only lines that
+    library_lines matches may come before it."""
+    *before, last = said.strip().split("\n")
+    for line in before:
+        test.assertTrue(library_lines and library_lines.match(line),
+                        f"not the program's line alone: {said!r}")
+    test.assertTrue(last.startswith("dunrel: "), said)
+    return last
 
 
 def one_line_and_status_1(test, argv, env, library_lines=None):
@@ -37,13 +40,7 @@ def one_line_and_status_1(test, argv, env, library_lines=None):
                           stdin=subprocess.DEVNULL)
     # A negative status is a signal: a crash or an abort, not an exit.
     test.assertEqual(done.returncode, 1, f"status {done.returncode}: {done.stderr!r}")
-    lines = done.stderr.strip().split("\n")
-    if library_lines is not None:
-        while len(lines) > 1 and library_lines.match(lines[0]):
-            lines.pop(0)
-    test.assertEqual(len(lines), 1, f"not one line: {done.stderr!r}")
-    test.assertTrue(lines[0].startswith("dunrel: "), lines[0])
-    return lines[0]
+    return own_last_line(test, done.stderr, library_lines)
 
 
 class NoDisplay(unittest.TestCase):
@@ -339,7 +336,7 @@ class ServerGoesAway(AppTestCase):
                     app.stop()
                     server.close()
                 self.assertEqual(status, 1, said)
-                ends_with_own_line(self, said)
+                own_last_line(self, said, DRIVER_LINE)
 
     def test_program_ends_when_the_server_dies(self):
         app = self.start_window()

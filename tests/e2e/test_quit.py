@@ -30,12 +30,8 @@ class UnderWindowManager(AppTestCase):
 
     def test_still_borderless_and_covering_the_screen(self):
         app = self.start_window()
-
-        def placed():
-            info = self.server.window_info(app.window)
-            return (info["x"], info["y"], info["width"], info["height"]) == \
-                (0, 0, self.server.width, self.server.height)
-        wait_until(placed, what="the window to cover the screen")
+        screen = (0, 0, self.server.width, self.server.height)
+        wait_until(lambda: self.server.rect(app.window) == screen, what="the window to cover the screen")
         extents = self.server.run(["xprop", "-id", app.window, "_NET_FRAME_EXTENTS"])
         if "=" in extents:
             self.assertEqual(extents.split("=")[1].replace(" ", "").strip(), "0,0,0,0")

@@ -5,7 +5,6 @@ its right one, which stands just short of the scroll box's bar; every line's
 ink ends inside it and is drawn to its last column, before and after the box
 is scrolled to its end."""
 
-import os
 import time
 import unittest
 
@@ -32,7 +31,7 @@ class ReferenceLines:
     SIZE = "1920x1080x24"
 
     def check(self, language, lines):
-        env = dict(language, LOCPATH=os.environ.get("LOCPATH", ""), DUNREL_SCALE=str(self.SCALE))
+        env = dict(language, DUNREL_SCALE=str(self.SCALE))
         app = self.start_window(env=env)
         width, height = self.server.width, self.server.height
         panel = scaled_layout(width, height, self.SCALE)["pManual"]

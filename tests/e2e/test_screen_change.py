@@ -42,11 +42,8 @@ class ScreenChange(ListingMixin, AppTestCase):
         return width, height
 
     def window_covers(self, width, height):
-        def geometry():
-            info = self.server.window_info(self.app.window)
-            return info and (info["x"], info["y"], info["width"], info["height"])
-        wait_until(lambda: geometry() == (0, 0, width, height),
-                   what=f"the window to cover {width}x{height}: {geometry()}")
+        wait_until(lambda: self.server.rect(self.app.window) == (0, 0, width, height),
+                   what=f"the window to cover {width}x{height}: {self.server.rect(self.app.window)}")
 
     def panels_placed(self, hidden=()):
         """Every panel but the hidden ones mapped at its place (give or take
@@ -220,11 +217,10 @@ class WindowManagerStartedLater(AppTestCase):
 
         def state():
             """Managed (every window manager sets WM_STATE), full screen, focused."""
-            info = self.server.window_info(app.window)
+            at = self.server.rect(app.window)
             focus = self.server.run(["xdotool", "getwindowfocus"]).strip()
             managed = "window state: Normal" in self.server.run(["xprop", "-id", app.window, "WM_STATE"])
-            return bool(managed and info and (info["x"], info["y"], info["width"], info["height"]) == screen
-                        and focus and f"0x{int(focus):x}" == app.window)
+            return bool(managed and at == screen and focus and f"0x{int(focus):x}" == app.window)
         wait_until(state, what=f"the window full screen with the focus under {window_manager}")
         # Held, not just passed through on the way to the window manager's own.
         self.assertTrue(wait_settled(state, what="the focus to settle"))

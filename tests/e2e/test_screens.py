@@ -14,11 +14,7 @@ class Screens(AppTestCase):
         checks that the panels lie at their places within it."""
         app = self.app
         app.wait_window()
-
-        def geometry():
-            info = self.server.window_info(app.window)
-            return (info["x"], info["y"], info["width"], info["height"]) if info else None
-        wait_until(lambda: geometry() == want, what=f"the window at {want}")
+        wait_until(lambda: self.server.rect(app.window) == want, what=f"the window at {want}")
         x, y, width, height = want
         layout = panel_layout(width, height)
         for name, (px, py, pw, ph) in layout.items():
