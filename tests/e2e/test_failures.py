@@ -12,7 +12,7 @@ import time
 import unittest
 
 from harness import (BINARY, DEADLINE, REPLY_PROBE, TEXT_PROBE, THREAD_FAILURE, AppTestCase, Dunrel,
-                     XServer, panel_layout, wait_until)
+                     XServer, wait_until)
 from test_languages import ENGLISH
 
 ERROR_LINE = re.compile(r"^System Error\.  Code: -?\d+\.$")

@@ -8,7 +8,7 @@ import unittest
 
 import test_texts
 from expected_texts import KEY_SUMMARY, REFERENCE, RULE, english
-from harness import TEXT_PROBE, wait_until
+from harness import wait_until
 from test_controls import ListingMixin
 
 # LANGUAGE empty: the locale alone says the language.

@@ -8,8 +8,6 @@ is scrolled to its end."""
 import time
 import unittest
 
-import numpy
-
 from expected_texts import REFERENCE, english
 from harness import TEXT_PROBE, AppTestCase, wait_until
 from test_languages import CZECH, ENGLISH
