@@ -5,7 +5,7 @@
   keys.py table README.md          writes the key table between its markers
   keys.py check README.md          fails if that table is not the list's
 README.md's table lies between the lines <!-- keys:begin --> and
-<!-- keys:end -->; check exits 77 (a skip) while README.md has no markers."""
+<!-- keys:end -->; without them table and check fail."""
 
 import os
 import sys
@@ -69,8 +69,8 @@ def main(argv):
             readme = f.read()
         wanted = with_table(readme, keys())
         if wanted is None:
-            print(f"skipped: {argv[2]} has no lines {BEGIN} and {END} around its key table")
-            return 77 if argv[1] == "check" else 1
+            print(f"keys.py: {argv[2]} has no lines {BEGIN} and {END} around its key table")
+            return 1
         if argv[1] == "table":
             with open(argv[2], "w", encoding="utf-8") as f:
                 f.write(wanted)
