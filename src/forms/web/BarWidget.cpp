@@ -52,7 +52,6 @@ void BarWidget::Set(int value, int min, int max, int line, int page) {
 void BarWidget::Resize(int w, int h) {
     w_ = w;
     h_ = h;
-    Draw();
 }
 
 // Square arrows, squeezed where the bar is too short for two.
