@@ -39,19 +39,21 @@ CHROMEDRIVER = shutil.which("chromedriver")
 HERE = os.path.dirname(os.path.abspath(__file__))
 SITE = None
 
-# The panels in the order the form makes them, with their design bounds for
-# a client area of w x h: pCaption, pHelp, pFPS, pSrc, pManual.
+# The panels in the order the form makes them.
 PANELS = ["pCaption", "pHelp", "pFPS", "pSrc", "pManual"]
 
 
-def design_bounds(w, h):
-    return {
-        "pCaption": (0, 0, w, 41),
-        "pHelp": (0, 49, 113, 216),
-        "pFPS": (w - 57, h - 20, 57, 20),
-        "pSrc": (w - 353, 49, 353, 360),
-        "pManual": (0, h - 321, 428, 321),
-    }
+def load(name, path):
+    """A module of the tree, by its path from here."""
+    source = importlib.util.spec_from_file_location(name, os.path.join(HERE, path))
+    module = importlib.util.module_from_spec(source)
+    source.loader.exec_module(module)
+    return module
+
+
+# The panels' design bounds for a client area of w x h, as the desktop's
+# tests have them; harness.py needs nothing this test does not.
+design_bounds = load("harness", "../e2e/harness.py").panel_layout
 
 
 def scale_for(ratio):
@@ -60,10 +62,7 @@ def scale_for(ratio):
 
 
 def serve(folder):
-    source = importlib.util.spec_from_file_location("serve_web", os.path.join(HERE, "../../scripts/serve-web.py"))
-    module = importlib.util.module_from_spec(source)
-    source.loader.exec_module(module)
-    server = module.serve(folder, 0)
+    server = load("serve_web", "../../scripts/serve-web.py").serve(folder, 0)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 

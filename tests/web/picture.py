@@ -13,23 +13,27 @@ neighbours, since two rasterisers may put a line one pixel apart, and when
 it differs from the filled state it names."""
 
 import base64
-import functools
-import http.server
+import importlib.util
 import os
 import shutil
 import struct
 import sys
 import tempfile
-import threading
 import zlib
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+# The modules loaded from the tree leave no bytecode in it.
+sys.dont_write_bytecode = True
+
+# The page tests' server and Chromium; loading them skips (77) where numpy,
+# Pillow or Selenium is missing.
+HERE = os.path.dirname(os.path.abspath(__file__))
+source = importlib.util.spec_from_file_location("page_test", os.path.join(HERE, "page_test.py"))
+page = importlib.util.module_from_spec(source)
+source.loader.exec_module(page)
+numpy = page.numpy
 
 TOLERANCE = 3
 NEEDED = 0.99
-CHROMIUM = "/usr/bin/chromium"
-CHROMEDRIVER = "/usr/bin/chromedriver"
 
 
 def png(path, rgba, width, height):
@@ -43,30 +47,28 @@ def png(path, rgba, width, height):
                 + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
-def close(a, b, i, j):
-    return all(abs(a[i + k] - b[j + k]) <= TOLERANCE for k in range(3))
+def rgb(rgba, width, height):
+    return numpy.frombuffer(rgba, numpy.uint8, width * height * 4).reshape(height, width, 4)[..., :3].astype(int)
 
 
 def matching(desktop, browser, width, height, neighbours):
     """The share of the browser's pixels that match Mesa's."""
-    good = 0
+    a, b = rgb(browser, width, height), rgb(desktop, width, height)
+    good = numpy.zeros((height, width), bool)
     reach = (-1, 0, 1) if neighbours else (0,)
-    for y in range(height):
-        for x in range(width):
-            i = (y * width + x) * 4
-            for dy in reach:
-                yy = y + dy
-                if not 0 <= yy < height:
-                    continue
-                if any(0 <= x + dx < width and close(browser, desktop, i, (yy * width + x + dx) * 4) for dx in reach):
-                    good += 1
-                    break
-    return good / (width * height)
+    for dy in reach:
+        for dx in reach:
+            # The browser's (x, y) against Mesa's (x + dx, y + dy), where both are inside.
+            mine = (slice(max(0, -dy), height - max(0, dy)), slice(max(0, -dx), width - max(0, dx)))
+            theirs = (slice(max(0, dy), height - max(0, -dy)), slice(max(0, dx), width - max(0, -dx)))
+            good[mine] |= (abs(a[mine] - b[theirs]) <= TOLERANCE).all(axis=2)
+    return int(good.sum()) / (width * height)
 
 
 def lit_share(rgba):
     pixels = len(rgba) // 4
-    return sum(1 for p in range(pixels) if any(rgba[4 * p + k] > 8 for k in range(3))) / pixels
+    rgba = numpy.frombuffer(rgba, numpy.uint8, pixels * 4).reshape(pixels, 4)
+    return int((rgba[:, :3] > 8).any(axis=1).sum()) / pixels
 
 
 def main():
@@ -77,26 +79,18 @@ def main():
     try:
         for name in ("replay.js", "replay.wasm"):
             shutil.copy(os.path.join(build, name), site)
-        shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "replay.html"), site)
+        shutil.copy(os.path.join(HERE, "replay.html"), site)
         for state in states:
             shutil.copy(os.path.join(captures, state[0] + ".calls"), site)
 
-        handler = functools.partial(QuietHandler, directory=site)
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-
-        options = webdriver.ChromeOptions()
-        options.binary_location = CHROMIUM
-        for arg in ("--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-                    "--window-size=800,600"):
-            options.add_argument(arg)
-        if os.geteuid() == 0:
-            options.add_argument("--no-sandbox")
-        driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        server = page.serve(site)
+        url = "http://127.0.0.1:%d/replay.html" % server.server_port
+        chromium = page.Browser(url)
+        driver = chromium.driver
         failed = []
         try:
             driver.set_script_timeout(120)
-            driver.get("http://127.0.0.1:%d/replay.html" % server.server_address[1])
+            driver.get(url)
             driver.execute_async_script("""
                 const done = arguments[0];
                 (function wait() { window.replayReady ? done() : setTimeout(wait, 20); })();""")
@@ -144,7 +138,7 @@ def main():
             if logs:
                 failed.append("console")
         finally:
-            driver.quit()
+            chromium.quit()
             server.shutdown()
         if failed:
             print("picture: failed: %s" % ", ".join(failed))
@@ -152,14 +146,6 @@ def main():
         return 0
     finally:
         shutil.rmtree(site, ignore_errors=True)
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-    def guess_type(self, path):
-        return "application/wasm" if path.endswith(".wasm") else super().guess_type(path)
 
 
 if __name__ == "__main__":

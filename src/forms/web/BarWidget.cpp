@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Scale.h"
 #include "WebGlue.h"
 
 namespace forms::web {
@@ -30,8 +29,7 @@ BarWidget::BarWidget(int host, bool vertical)
 }
 
 void BarWidget::SetRaised(bool raised) {
-    const std::string edge =
-        raised ? RaisedEdge() : "inset 0 0 0 " + Css(std::max(Scaled(1, DisplayScale()), 1)) + " #000000";
+    const std::string edge = raised ? RaisedEdge() : "inset 0 0 0 " + Css(EdgeWidth()) + " #000000";
     for (int part : {less_, more_, thumb_}) dunrel_dom_css(part, "box-shadow", edge.c_str());
 }
 
@@ -52,7 +50,6 @@ void BarWidget::Set(int value, int min, int max, int line, int page) {
 void BarWidget::Resize(int w, int h) {
     w_ = w;
     h_ = h;
-    Draw();
 }
 
 // Square arrows, squeezed where the bar is too short for two.

@@ -20,8 +20,8 @@ public:
     // The range, the value and the steps; the thumb's length is the page's
     // share of the range plus a page, as FLTK sizes it.
     void Set(int value, int min, int max, int line, int page);
-    int Value() const { return value_; }
-    // The bar's size in the device's pixels, from its host.
+    // The bar's size in the device's pixels, from its host; drawn at the
+    // next Set.
     void Resize(int w, int h);
 
     // Raised arrows and thumb, or flat ones with a thin frame.

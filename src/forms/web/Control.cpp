@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Control.h"
 
-#include <emscripten/html5.h>
-
-#include <algorithm>
-
 #include "Scale.h"
 #include "WebGlue.h"
 

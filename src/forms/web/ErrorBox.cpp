@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ErrorBox.h"
 
-#include "OsServices.h"
 #include "WebGlue.h"
 
 namespace forms {

@@ -33,8 +33,7 @@ public:
     // The canvas has the form's size in the device's pixels, shown at the
     // CSS size that maps them one to one.
     void Placed() override {
-        const std::string selector = "#" + os::CanvasElementId(os::HWND(element));
-        emscripten_set_canvas_element_size(selector.c_str(), w, h);
+        emscripten_set_canvas_element_size(os::CanvasSelector(os::HWND(element)).c_str(), w, h);
         dunrel_dom_css(canvas_, "width", web::Css(w).c_str());
         dunrel_dom_css(canvas_, "height", web::Css(h).c_str());
         if (owner_) owner_->Resized();

@@ -92,8 +92,10 @@ void PlaceElement(const NativeControl& native) {
     dunrel_dom_css(native.element, "height", Css(native.h).c_str());
 }
 
+int EdgeWidth() { return std::max(Scaled(1, DisplayScale()), 1); }
+
 std::string RaisedEdge() {
-    const std::string n = Css(std::max(Scaled(1, DisplayScale()), 1));
+    const std::string n = Css(EdgeWidth());
     return "inset " + n + " " + n + " 0 0 #ffffff, inset -" + n + " -" + n + " 0 0 #808080";
 }
 

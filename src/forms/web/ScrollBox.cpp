@@ -32,7 +32,7 @@ public:
         bar_->Moved = [this](int top) { ScrollTo(top); };
     }
 
-    int Border() const { return border ? std::max(Scaled(1, DisplayScale()), 1) : 0; }
+    int Border() const { return border ? web::EdgeWidth() : 0; }
 
     int MaxTop() const {
         int bottom = 0;

@@ -96,7 +96,10 @@ int TextWidth(const TFont& font, const std::string& text);
 
 // Sets the element's place and size from the native part's bounds.
 void PlaceElement(const NativeControl& native);
-// A raised edge a design pixel wide, drawn inside the element.
+// One design pixel in the device's pixels, never less than one: the width
+// of the controls' edges.
+int EdgeWidth();
+// A raised edge EdgeWidth() wide, drawn inside the element.
 std::string RaisedEdge();
 
 // Ends the program once the current event has been handled: the

@@ -10,7 +10,7 @@ bool IsDeviceContext(HDC dc) { return Registry<DeviceContext>::Instance().Holds(
 HDC GetDC(HWND window) {
     if (!ShowWindow(window, SwShowNormal)) return nullptr;
     auto dc = std::make_unique<DeviceContext>();
-    dc->canvas = "#" + CanvasElementId(window);
+    dc->canvas = CanvasSelector(window);
     return Registry<DeviceContext>::Instance().Keep(std::move(dc));
 }
 

@@ -12,13 +12,15 @@ std::string CanvasElementId(HWND window) {
     return window == 0 ? std::string() : "dunrel-window-" + std::to_string(window);
 }
 
+std::string CanvasSelector(HWND window) { return "#" + CanvasElementId(window); }
+
 namespace {
 
 bool CanvasExists(HWND window) {
     if (window == 0) return false;
     int width = 0, height = 0;
-    const std::string selector = "#" + CanvasElementId(window);
-    return emscripten_get_canvas_element_size(selector.c_str(), &width, &height) == EMSCRIPTEN_RESULT_SUCCESS;
+    return emscripten_get_canvas_element_size(CanvasSelector(window).c_str(), &width, &height) ==
+           EMSCRIPTEN_RESULT_SUCCESS;
 }
 
 }  // namespace

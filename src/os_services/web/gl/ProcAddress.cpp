@@ -76,6 +76,4 @@ bool AttachToCurrentContext(const char** why) {
 
 void Flush() { backend::Flush(); }
 
-void DetachFromContext() { backend::Detach(); }
-
 }  // namespace webgl

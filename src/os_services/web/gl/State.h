@@ -40,7 +40,6 @@ struct Material {
 struct ClientArray {
     bool enabled = false;
     int size = 4;
-    std::uint32_t type = 0x1406;  // GL_FLOAT
     int stride = 0;
     const void* pointer = nullptr;
 };

@@ -79,7 +79,6 @@ void glVertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* ptr)
     if (size < 2 || size > 3 || type != GL_FLOAT || stride < 0) return;
     ClientArray& a = Gl().vertexArray;
     a.size = size;
-    a.type = type;
     a.stride = stride;
     a.pointer = ptr;
 }
@@ -88,7 +87,6 @@ void glNormalPointer(GLenum type, GLsizei stride, const GLvoid* ptr) {
     if (type != GL_FLOAT || stride < 0) return;
     ClientArray& a = Gl().normalArray;
     a.size = 3;
-    a.type = type;
     a.stride = stride;
     a.pointer = ptr;
 }

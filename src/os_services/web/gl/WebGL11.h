@@ -37,7 +37,4 @@ bool AttachToCurrentContext(const char** why);
 // ends (the swap) and before reading the picture back.
 void Flush();
 
-// Forgets the context's objects; call before the context is destroyed.
-void DetachFromContext();
-
 }  // namespace webgl

@@ -12,5 +12,7 @@ namespace os {
 // The page element id of the canvas with the native id `window`
 // ("dunrel-window-1" for 1); empty for 0.
 std::string CanvasElementId(HWND window);
+// The CSS selector of that canvas, as Emscripten's canvas calls take it.
+std::string CanvasSelector(HWND window);
 
 }  // namespace os
