@@ -15,23 +15,11 @@ import numpy
 from wine_harness import (PANELS, READOUT, WINE, WineDunrel, WineTestCase, XServer, descendants, panel_layout,
                           wait_until, wine_env)
 from expected_texts import KEY_SUMMARY, REFERENCE  # found through the harness's path
-from test_drawn import KEY_MEMO, LISTING_BOX, REFERENCE_BOX, WINE_MAJOR, text_mask
+from test_drawn import KEY_MEMO, LISTING_BOX, REFERENCE_BOX, ink_runs, needs_drawn_panels, text_mask
 
 # The three attenuation names on the first line of their entry are wider
 # than a memo of the design's width shows: that line runs past its edge.
 ATTENUATION_NAMES = "        GL_CONSTANT_ATTENTUATION, GL_LINEAR_ATTENTUATION, GL_QUADRATIC_ATTENTUATION"
-
-
-def ink_runs(mask):
-    """The runs of rows (or columns) of a mask that hold ink, as (first, last)."""
-    inked = numpy.nonzero(mask.any(axis=1))[0]
-    runs = []
-    for i in inked:
-        if runs and i == runs[-1][1] + 1:
-            runs[-1][1] = i
-        else:
-            runs.append([i, i])
-    return [tuple(r) for r in runs]
 
 
 class Density:
@@ -191,9 +179,7 @@ class Density:
 
 
 def at(dpi):
-    return unittest.skipIf(WINE_MAJOR < 10, f"Wine {WINE_MAJOR or '?'} draws no child windows over the GL "
-                                            "window (the panels stay black); Wine 10 does")(
-        type(f"At{dpi}Dpi", (Density, WineTestCase), {"DPI": dpi}))
+    return needs_drawn_panels(type(f"At{dpi}Dpi", (Density, WineTestCase), {"DPI": dpi}))
 
 
 At96Dpi = at(96)
