@@ -40,9 +40,9 @@ set(CPACK_DUNREL_COPYRIGHT "${DUNREL_COPYRIGHT}")
 set(CPACK_DUNREL_WIZARD_BITMAP ${CMAKE_BINARY_DIR}/packaging/wizard.bmp)
 add_custom_command(OUTPUT ${CPACK_DUNREL_WIZARD_BITMAP}
                    COMMAND ${DUNREL_CONVERT} -size 164x314 xc:#10161f
-                           ${CMAKE_BINARY_DIR}/icons/128x128/dunrel.png -gravity north -geometry +0+64 -composite
+                           ${DUNREL_WINDOW_ICON_PNG} -gravity north -geometry +0+64 -composite
                            BMP3:${CPACK_DUNREL_WIZARD_BITMAP}
-                   DEPENDS ${CMAKE_BINARY_DIR}/icons/128x128/dunrel.png VERBATIM)
+                   DEPENDS ${DUNREL_WINDOW_ICON_PNG} VERBATIM)
 add_custom_target(dunrel_wizard_bitmap ALL DEPENDS ${CPACK_DUNREL_WIZARD_BITMAP})
 add_dependencies(dunrel dunrel_wizard_bitmap)
 set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)

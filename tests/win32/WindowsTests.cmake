@@ -88,9 +88,8 @@ dunrel_wine_test(os_services_win32 SOURCES ${os_tests} LINK dunrel_os opengl32 A
 foreach(case APlainLoadByNameTakesIt TheLayersLoadTakesTheSystems AfterTheRestrictionAnyLoadTakesTheSystems)
   wine_entry(os_services_win32_planted_glu_${case} os_services_win32 ARGS --gtest_filter=PlantedGlu.${case})
 endforeach()
-# The catalog reader is the OS half's own, not part of its interface.
-target_include_directories(os_services_win32 PRIVATE ${PROJECT_SOURCE_DIR}/src/os_services/win32
-                                                     ${PROJECT_SOURCE_DIR}/src/os_services/internal)
+# The catalog reader is the OS layer's own, not part of its interface.
+target_include_directories(os_services_win32 PRIVATE ${PROJECT_SOURCE_DIR}/src/os_services/internal)
 
 file(GLOB opengl_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/OpenGL/*.cpp)
 dunrel_wine_test(OpenGL_win32 SOURCES ${opengl_tests} LINK dunrel_opengl opengl32 ARGS --gtest_filter=-GluDisabled.*)

@@ -123,20 +123,20 @@ HFONT DesignFont(const std::string& name, TFontStyle style, int height, double s
     // GDI makes the face at the scaled size itself: sharp, never stretched.
     auto design = DialogFaceSize(TFont{name, height, style});
     if (!design) return Make(Scaled(height, scale), 0, style, name.c_str());
-    const TBitmapSize size{Scaled(design->Character, scale), Scaled(design->Cell, scale),
-                           Scaled(design->Average, scale), Scaled(design->StandIn, scale)};
+    const int character = Scaled(design->Character, scale), cell = Scaled(design->Cell, scale),
+              average = Scaled(design->Average, scale);
     auto limit = DesignWidths(design->StandIn, style, scale);
     // The dialog face is asked for at the bitmap size that serves the height:
     // Windows picks that size all the same. At the design's own scale its
     // widths are the design's; at another, a bitmap size of another dpi
     // serves only if it is no wider than the design scaled.
-    HFONT asked = Make(-size.Character, 0, style, name.c_str());
+    HFONT asked = Make(-character, 0, style, name.c_str());
     FontMetrics got = Measure(asked);
     long total = 0;
-    if (got.face == name && got.height == size.Cell && got.average == size.Average &&
+    if (got.face == name && got.height == cell && got.average == average &&
         (scale == 1 || !limit || Fits(asked, *limit, total)))
         return asked;
-    HFONT standIn = limit ? StandIn(*limit, size.Cell, style) : nullptr;
+    HFONT standIn = limit ? StandIn(*limit, cell, style) : nullptr;
     if (!standIn) return asked;
     DeleteObject(asked);
     return standIn;

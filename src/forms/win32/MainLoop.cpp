@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The hidden message window of the main thread: other threads wake its loop
-// through it, and timers tick on it.
+// The main thread's message loop, and its hidden message window: other
+// threads wake the loop through it, and timers tick on it.
 #include "MainLoop.h"
 
 #include <atomic>

@@ -225,6 +225,8 @@ int main(int argc, char** argv) {
     if (command == "decimal" && argc == 2) return PrintDecimalSeparator();
     if (command == "memos" && argc == 2) return ListMemos();
     if (command == "mode" && argc == 4) return ChangeMode(argv[2], argv[3]);
-    std::fputs("usage: WindowProbe windows | WindowProbe decimal | WindowProbe memos\n", stderr);
+    std::fputs(
+        "usage: WindowProbe windows | WindowProbe decimal | WindowProbe memos | WindowProbe mode W H\n",
+        stderr);
     return 2;
 }

@@ -7,50 +7,25 @@ inside their memo, short of the box's bar, and on the Linux program's rows.
 Wine 8 draws no child window over the GL window; Wine 10 does."""
 
 import json
-import subprocess
 import unittest
 
 import numpy
 
-from wine_harness import (PANELS, READOUT, WINE, WineDunrel, WineTestCase, XServer, descendants, panel_layout,
-                          wait_until, wine_env)
+from wine_harness import READOUT, WineTestCase, descendants, wait_until
 from expected_texts import KEY_SUMMARY, REFERENCE  # found through the harness's path
-from test_drawn import KEY_MEMO, LISTING_BOX, REFERENCE_BOX, WINE_MAJOR, text_mask
+from test_drawn import KEY_MEMO, LISTING_BOX, REFERENCE_BOX, ink_runs, needs_drawn_panels, text_mask
+from test_high_density import AtDensity, near
 
 # The three attenuation names on the first line of their entry are wider
 # than a memo of the design's width shows: that line runs past its edge.
 ATTENUATION_NAMES = "        GL_CONSTANT_ATTENTUATION, GL_LINEAR_ATTENTUATION, GL_QUADRATIC_ATTENTUATION"
 
 
-def ink_runs(mask):
-    """The runs of rows (or columns) of a mask that hold ink, as (first, last)."""
-    inked = numpy.nonzero(mask.any(axis=1))[0]
-    runs = []
-    for i in inked:
-        if runs and i == runs[-1][1] + 1:
-            runs[-1][1] = i
-        else:
-            runs.append([i, i])
-    return [tuple(r) for r in runs]
-
-
-class Density:
+class Density(AtDensity):
     """The checks at one density; a case class per density below."""
 
-    DPI = 96
-    SIZE = "2560x1440x24"
-
     def setUp(self):
-        self.scale = self.DPI / 96
-        self.server = XServer(self.SIZE)
-        self.addCleanup(self.server.close)
-        self.addCleanup(self.end_wine)
-        self.reg("add", "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(self.DPI), "/f")
-        self.addCleanup(self.reg, "delete", "/v", "LogPixels", "/f")
-        self.app = WineDunrel(self.server)
-        self.addCleanup(self.app.stop)
-        design = panel_layout(round(self.server.width / self.scale), round(self.server.height / self.scale))
-        self.layout = {name: self.scaled_rect(rect) for name, rect in design.items()}
+        self.start_at_dpi()
         self.panels = self.wait_panels()
         self.pitch = self.scaled(13)
         # The texts drawn, and the picture running beneath them.
@@ -58,30 +33,9 @@ class Density:
                    what="the reference text drawn")
         self.shot = self.server.grab()
 
-    def reg(self, *args):
-        subprocess.run([WINE, "reg", args[0], r"HKCU\Control Panel\Desktop", *args[1:]],
-                       env=wine_env(self.server), capture_output=True, timeout=60, check=args[0] == "add")
-
-    def scaled(self, x):
-        return int(numpy.floor(x * self.scale + 0.5))
-
-    def scaled_rect(self, rect):
-        left, top, width, height = rect
-        return (self.scaled(left), self.scaled(top), self.scaled(left + width) - self.scaled(left),
-                self.scaled(top + height) - self.scaled(top))
-
-    def wait_panels(self):
-        def found():
-            children = self.app.wait_main_window()["children"]
-            named = {name: c for name, rect in self.layout.items() for c in children
-                     if all(abs(a - b) <= 1 for a, b in zip(c["rect"], rect))}
-            return len(named) == len(PANELS) and named
-        return wait_until(found, 60, interval=0.2, what=f"the panels at {self.layout}")
-
     def child(self, panel, design_rect):
         rect = self.scaled_rect(design_rect)
-        found = [c for c in self.panels[panel]["children"]
-                 if all(abs(a - b) <= 1 for a, b in zip(c["rect"], rect))]
+        found = [c for c in self.panels[panel]["children"] if near(c["rect"], rect)]
         self.assertEqual(len(found), 1, (panel, rect, [c["rect"] for c in self.panels[panel]["children"]]))
         return found[0]
 
@@ -191,9 +145,7 @@ class Density:
 
 
 def at(dpi):
-    return unittest.skipIf(WINE_MAJOR < 10, f"Wine {WINE_MAJOR or '?'} draws no child windows over the GL "
-                                            "window (the panels stay black); Wine 10 does")(
-        type(f"At{dpi}Dpi", (Density, WineTestCase), {"DPI": dpi}))
+    return needs_drawn_panels(type(f"At{dpi}Dpi", (Density, WineTestCase), {"DPI": dpi}))
 
 
 At96Dpi = at(96)

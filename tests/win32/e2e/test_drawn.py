@@ -34,6 +34,8 @@ def wine_major():
 
 
 WINE_MAJOR = wine_major()
+needs_drawn_panels = unittest.skipIf(WINE_MAJOR < 10, f"Wine {WINE_MAJOR or '?'} draws no child windows over the "
+                                     "GL window (the panels stay black); Wine 10 does")
 
 
 def text_mask(pixels):
@@ -48,18 +50,22 @@ def grey(pixels, low, high):
     return ((p.max(axis=-1) - p.min(axis=-1)) <= 8) & (p.min(axis=-1) >= low) & (p.max(axis=-1) <= high)
 
 
-def text_rows(image, rect):
-    """The rows of memo lines that hold text in rect (a memo's visible part,
-    in screen coordinates); fails where a line's glyphs leave their row."""
-    x, y, width, height = rect
-    mask = text_mask(image.crop(x, y, width, height).pixels)
-    inked = [i for i in range(height) if mask[i].any()]
+def ink_runs(mask):
+    """The runs of rows (or columns) of a mask that hold ink, as (first, last)."""
     runs = []
-    for i in inked:
+    for i in numpy.nonzero(mask.any(axis=1))[0].tolist():
         if runs and i == runs[-1][1] + 1:
             runs[-1][1] = i
         else:
             runs.append([i, i])
+    return [tuple(r) for r in runs]
+
+
+def text_rows(image, rect):
+    """The rows of memo lines that hold text in rect (a memo's visible part,
+    in screen coordinates); fails where a line's glyphs leave their row."""
+    x, y, width, height = rect
+    runs = ink_runs(text_mask(image.crop(x, y, width, height).pixels))
     rows = set()
     for top, bottom in runs:
         row = (top - FIRST_ROW) // PITCH
@@ -103,8 +109,7 @@ class MemoLines(WineTestCase):
                 self.assertEqual(tops, [PITCH * i for i in range(len(tops))])
 
 
-@unittest.skipIf(WINE_MAJOR < 10, f"Wine {WINE_MAJOR or '?'} draws no child windows over the GL "
-                                  "window (the panels stay black); Wine 10 does")
+@needs_drawn_panels
 class DrawnPanels(WineTestCase):
     def setUp(self):
         self.start_drawing()

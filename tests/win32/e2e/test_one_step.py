@@ -13,10 +13,9 @@ import unittest
 import numpy
 
 from recorder import Recorder
-from test_drawn import LISTING_BOX, WINE_MAJOR, child_at, text_mask
+from test_drawn import LISTING_BOX, PITCH, child_at, grey, needs_drawn_panels, text_mask
 from wine_harness import PANELS, START_DEADLINE, WineDunrel, WineTestCase, XServer, panel_layout, wait_until
 
-PITCH = 13
 NOTCH = 3 * PITCH  # a wheel notch scrolls three lines
 MOVED = 40  # a channel that differs by more than this is a changed pixel
 SAME = 0.003  # the share of changed pixels still taken as the same picture
@@ -50,8 +49,7 @@ def settled(server, rect, timeout=START_DEADLINE):
     return wait_until(still, timeout, interval=0.2, what=f"the screen at {rect} at rest")[0]
 
 
-@unittest.skipIf(WINE_MAJOR < 10, f"Wine {WINE_MAJOR or '?'} draws no child windows over the GL "
-                                  "window (the panels stay black); Wine 10 does")
+@needs_drawn_panels
 class ListingScrolls(WineTestCase):
     def setUp(self):
         self.start_drawing()
@@ -151,19 +149,15 @@ class ListingScrolls(WineTestCase):
 def light_share(part):
     """How much of part is the light grey or white of a panel's bevel, a box's
     border or a scroll bar: the picture's wires and walls are darker."""
-    p = part.astype(numpy.int16)
-    return float(((p.min(axis=-1) >= 200) & (p.max(axis=-1) - p.min(axis=-1) <= 8)).mean())
+    return float(grey(part, 200, 255).mean())
 
 
 def bevel_share(part):
     """How much of a panel's top and left edge shows its raised bevel's light grey."""
-    p = part.astype(numpy.int16)
-    light = lambda px: ((px.min(axis=-1) >= 200) & (px.max(axis=-1) - px.min(axis=-1) <= 8)).mean()
-    return min(light(p[0, 1:-1]), light(p[1:-1, 0]))
+    return min(light_share(part[0, 1:-1]), light_share(part[1:-1, 0]))
 
 
-@unittest.skipIf(WINE_MAJOR < 10, f"Wine {WINE_MAJOR or '?'} draws no child windows over the GL "
-                                  "window (the panels stay black); Wine 10 does")
+@needs_drawn_panels
 class CleanStart(WineTestCase):
     def test_no_panel_ever_shows_where_the_form_made_it(self):
         self.server = XServer(self.SIZE)
